@@ -1,0 +1,46 @@
+#include "render/Painting.h"
+
+#include <QFontDatabase>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+
+void SetDrawingColor(QPainter &g, const QColor &color)
+{
+    QPen pen(color);
+    pen.setWidth(1);
+    pen.setCapStyle(Qt::SquareCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    g.setPen(pen);
+    g.setBrush(color);
+}
+
+void SetFontFace(QPainter &g, const QString &family)
+{
+    QFont font = g.font();
+    font.setFamily(family);
+    g.setFont(font);
+}
+
+void SetFontPoints(QPainter &g, double points)
+{
+    QFont font = g.font();
+    const float single = float(points);
+    // Qt turns points into pixels with the device's logical DPI; scale so that
+    // the pixel size is always points * 4 / 3.
+    const int dpi = g.device() ? g.device()->logicalDpiY() : 96;
+    font.setPointSizeF(double(single) * 96.0 / double(dpi > 0 ? dpi : 96));
+    g.setFont(font);
+}
+
+void SetFontBold(QPainter &g, bool bold)
+{
+    QFont font = g.font();
+    font.setBold(bold);
+    g.setFont(font);
+}
+
+QString InterfaceFontFamily()
+{
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}

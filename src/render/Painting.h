@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QPainter;
+
+// The canvas keeps one drawing colour for strokes, fills and text, and text
+// settings that stay in force until the next step changes them.
+
+// Sets the pen (one pixel, square caps) and the brush to the colour together.
+void SetDrawingColor(QPainter &g, const QColor &color);
+
+// Font face, size and bold of the painter. Sizes are points, kept in single
+// precision; one point is 4/3 of a canvas pixel whatever the device's DPI.
+void SetFontFace(QPainter &g, const QString &family);
+void SetFontPoints(QPainter &g, double points);
+void SetFontBold(QPainter &g, bool bold);
+
+// The face of the platform's interface font, used by the editor's chrome.
+QString InterfaceFontFamily();
