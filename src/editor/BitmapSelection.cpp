@@ -14,6 +14,12 @@
 BmpLoadResult LoadBmpFile(const QString &path)
 {
     BmpLoadResult result;
+    // Opening a pipe or a device could block for ever; a bitmap is a plain file.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        result.error = QStringLiteral("This is not a regular file.");
+        return result;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         result.error = file.errorString();

@@ -1,0 +1,89 @@
+// Feeds arbitrary bytes to the project reader. Every input must either load or
+// be refused with a reason; a loaded screen must respect the reader's limits,
+// turn into a script, and write a file that reads back to the same file.
+#include "codegen/ScriptGenerator.h"
+#include "model/ScreenModel.h"
+#include "project/ProjectReader.h"
+#include "project/ProjectWriter.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void Require(bool condition, const char *what)
+{
+    if (!condition) {
+        std::fprintf(stderr, "fuzz_project_reader: %s\n", what);
+        std::abort();
+    }
+}
+
+// The model a load would commit, without reopening any picture from disk.
+void FillModel(ScreenModel &model, const LoadedProject &project)
+{
+    model.LandscapeMode = project.LandscapeMode;
+    model.Elements = project.Elements;
+    model.ScreenColor = project.ScreenColor;
+    model.ScreenName = project.ScreenName;
+    model.StartNumber = project.StartNumber;
+    model.ScreenBmpName = project.ScreenBmpName;
+    model.ScreenBmpLocalPath = project.ScreenBmpLocalPath;
+    model.ScreenBmpRuntimePath = project.ScreenBmpRuntimePath;
+    model.Selected = model.Elements.empty() ? -1 : 0;
+}
+
+void CheckLimits(const LoadedProject &project)
+{
+    Require(project.Elements.size() <= static_cast<size_t>(ScreenModel::MaxElements),
+            "more than 48 elements");
+    const qint64 sw = project.LandscapeMode ? 480 : 320;
+    const qint64 sh = project.LandscapeMode ? 320 : 480;
+    const qint64 color = project.ScreenColor.toLongLong();
+    Require(color >= 0 && color <= 65535, "screen colour out of range");
+    Require(project.StartNumber >= 0, "negative start number");
+    int keyboards = 0;
+    for (const DesignElement &e : project.Elements) {
+        Require(IsSupportedElementKind(e.Kind), "unsupported kind accepted");
+        keyboards += IsKind(e, "Keyboard") ? 1 : 0;
+        Require(e.W >= 1 && e.W <= sw && e.H >= 1 && e.H <= sh, "size outside the screen");
+        Require(e.X >= 0 && e.X + e.W <= sw && e.Y >= 0 && e.Y + e.H <= sh, "position outside the screen");
+        Require(e.Font >= 1 && e.Font <= 6, "font out of range");
+        Require(e.MaximumLength >= 1 && e.IconNumber >= 1 && e.KeyboardTarget >= 1 && e.CornerRadius >= 1,
+                "value below 1");
+        const qint64 text = e.TextColor.toLongLong();
+        const qint64 back = e.BackgroundColor.toLongLong();
+        Require(text >= 0 && text <= 65535 && back >= 0 && back <= 65535, "element colour out of range");
+    }
+    Require(keyboards <= 1, "more than one keyboard");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const ProjectReadResult first = ReadProjectBytes(bytes);
+    if (first.outcome != ProjectReadResult::Outcome::Loaded) {
+        Require(!first.Message().isEmpty(), "refused without a message");
+        return 0;
+    }
+    CheckLimits(first.project);
+
+    ScreenModel model;
+    FillModel(model, first.project);
+    const QString script = GenerateBasic(model);
+    Require(script.endsWith(QLatin1String("end function\r\n")), "script without its last line");
+
+    const QByteArray written = WriteProjectText(model);
+    const ProjectReadResult second = ReadProjectBytes(written);
+    Require(second.outcome == ProjectReadResult::Outcome::Loaded, "written file does not read back");
+    ScreenModel reread;
+    FillModel(reread, second.project);
+    Require(WriteProjectText(reread) == written, "write, read, write is not a fixed point");
+    return 0;
+}
