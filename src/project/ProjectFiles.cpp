@@ -33,11 +33,13 @@ void SaveProject(ScreenModel &model, Platform &platform)
     // Written beside the target and renamed over it only when complete, so a
     // failure at any point leaves an earlier project untouched.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a write that fails while a buffer is flushed inside commit()
+    // goes unnoticed there, and the cut-off file would replace the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         ShowSaveFailure(platform, file.errorString());
         return;
     }
-    if (file.write(bytes) != bytes.size()) {
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
         const QString error = file.errorString();
         file.cancelWriting();
         ShowSaveFailure(platform, error);

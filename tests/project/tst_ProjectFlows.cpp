@@ -1,0 +1,477 @@
+#include "FakePlatform.h"
+#include "model/ScreenModel.h"
+#include "project/ProjectFiles.h"
+#include "project/ProjectWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#endif
+
+namespace {
+
+const QString kLandscapeTitle = QStringLiteral("Z4R Basic Screen Designer \u2014 Landscape 480 \u00D7 320");
+const QString kPortraitTitle = QStringLiteral("Z4R Basic Screen Designer \u2014 Portrait 320 \u00D7 480");
+
+bool WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray ReadFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void SaveBmp(const QString &path, int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB888);
+    image.fill(Qt::red);
+    QVERIFY(image.save(path, "BMP"));
+}
+
+// A screen that differs from a fresh one in everything a load replaces.
+void FillEditedScreen(ScreenModel &model)
+{
+    model.LandscapeMode = false;
+    model.ScreenColor = QStringLiteral("31");
+    model.ScreenName = QStringLiteral("Main menu");
+    model.StartNumber = 10;
+    model.ScreenBmpName = QStringLiteral("old.bmp");
+    model.ScreenBmpLocalPath = QStringLiteral("/nowhere/old.bmp");
+    model.ScreenBmpRuntimePath = QStringLiteral("/sdcard/old.bmp");
+    model.ScreenBmpPicture = std::make_shared<const QImage>(320, 480, QImage::Format_RGB32);
+    DesignElement check(QStringLiteral("CheckBox"), 1, 20, 20, 140, 30);
+    check.Name = QStringLiteral("CHECKBOX1");
+    model.Elements.push_back(check);
+    DesignElement label(QStringLiteral("Label"), 2, 20, 60, 160, 48);
+    label.Caption = QStringLiteral("Load\n50%");
+    model.Elements.push_back(label);
+    model.Selected = 1;
+    model.StatusText = QStringLiteral("Before.");
+    model.Title = QStringLiteral("Old title");
+}
+
+// Everything of the model a load or a save may change, as one comparable value.
+QString Snapshot(const ScreenModel &model)
+{
+    return QString::fromUtf8(WriteProjectText(model)) + QStringLiteral("|") +
+           QString::number(model.Selected) + QStringLiteral("|") + model.StatusText + QStringLiteral("|") +
+           model.Title + QStringLiteral("|") +
+           (model.ScreenBmpPicture ? QStringLiteral("picture") : QStringLiteral("none"));
+}
+
+} // namespace
+
+class ProjectFlowsTest : public QObject
+{
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void init();
+    void saveCancelled();
+    void saveWritesTheFileAndReports();
+    void saveBlankNameSuggestsCreateScreen();
+    void saveKeepsTheNameAsChosen();
+    void saveReplacesAnEarlierFile();
+    void saveFailures_data();
+    void saveFailures();
+    void saveFailureKeepsTheEarlierFile();
+    void loadCancelled();
+    void loadRefusals_data();
+    void loadRefusals();
+    void loadReplacesTheWholeScreen();
+    void loadMagicOnly();
+    void loadReloadsPictures();
+    void loadBackgroundOfTheOtherOrientation();
+    void saveThenLoadGivesTheSameFile();
+
+  private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    FakePlatform m_platform;
+    ScreenModel m_model;
+    int m_repaints = 0;
+    QStringList m_titles;
+};
+
+void ProjectFlowsTest::init()
+{
+    m_platform = FakePlatform();
+    m_model = ScreenModel();
+    m_repaints = 0;
+    m_titles.clear();
+    m_model.RepaintRequested = [this] { ++m_repaints; };
+    m_model.TitleChanged = [this](const QString &title) { m_titles << title; };
+    FillEditedScreen(m_model);
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void ProjectFlowsTest::saveCancelled()
+{
+    const QString before = Snapshot(m_model);
+    SaveProject(m_model, m_platform);
+    QCOMPARE(m_platform.saveFileCalls.size(), 1);
+    QCOMPARE(m_platform.saveFileCalls.front().title, QStringLiteral("Save Z4R screen project"));
+    QCOMPARE(m_platform.saveFileCalls.front().suggestedName, QStringLiteral("Main_menu.z4rscreen"));
+    QVERIFY(m_platform.saveFileCalls.front().filter.isEmpty());
+    QVERIFY(m_platform.messages.isEmpty());
+    QCOMPARE(Snapshot(m_model), before);
+    QCOMPARE(m_repaints, 0);
+}
+
+void ProjectFlowsTest::saveWritesTheFileAndReports()
+{
+    const QString path = m_dir->filePath(QStringLiteral("Main_menu.z4rscreen"));
+    m_platform.saveFileAnswers.push_back(path);
+    SaveProject(m_model, m_platform);
+    QVERIFY(m_platform.messages.isEmpty());
+    QCOMPARE(ReadFile(path), WriteProjectText(m_model));
+    QCOMPARE(m_model.StatusText, QStringLiteral("Project saved: Main_menu.z4rscreen"));
+    QCOMPARE(m_repaints, 1);
+    QCOMPARE(m_model.Selected, qint64(1));
+    QCOMPARE(m_model.ScreenName, QStringLiteral("Main menu"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("Main_menu.z4rscreen")});
+}
+
+void ProjectFlowsTest::saveBlankNameSuggestsCreateScreen()
+{
+    m_model.ScreenName = QStringLiteral("   ");
+    const QString path = m_dir->filePath(QStringLiteral("blank.z4rscreen"));
+    m_platform.saveFileAnswers.push_back(path);
+    SaveProject(m_model, m_platform);
+    QCOMPARE(m_platform.saveFileCalls.front().suggestedName, QStringLiteral("createScreen.z4rscreen"));
+    QCOMPARE(m_model.ScreenName, QStringLiteral("createScreen"));
+    QVERIFY(ReadFile(path).contains("\r\nSCREEN\t31\tcreateScreen\r\n"));
+}
+
+void ProjectFlowsTest::saveKeepsTheNameAsChosen()
+{
+    const QString path = m_dir->filePath(QStringLiteral("plain"));
+    m_platform.saveFileAnswers.push_back(path);
+    SaveProject(m_model, m_platform);
+    QVERIFY(QFile::exists(path));
+    QVERIFY(!QFile::exists(path + QStringLiteral(".z4rscreen")));
+    QCOMPARE(m_model.StatusText, QStringLiteral("Project saved: plain"));
+}
+
+void ProjectFlowsTest::saveReplacesAnEarlierFile()
+{
+    const QString path = m_dir->filePath(QStringLiteral("old.z4rscreen"));
+    QVERIFY(WriteFile(path, QByteArray(10000, 'x')));
+    m_platform.saveFileAnswers.push_back(path);
+    SaveProject(m_model, m_platform);
+    QCOMPARE(ReadFile(path), WriteProjectText(m_model));
+}
+
+void ProjectFlowsTest::saveFailures_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::newRow("folder is a file") << "file-as-folder";
+    QTest::newRow("target is a folder") << "folder-as-target";
+    QTest::newRow("folder missing") << "missing-folder";
+}
+
+void ProjectFlowsTest::saveFailures()
+{
+    QFETCH(QString, setup);
+    QString path;
+    if (setup == QLatin1String("file-as-folder")) {
+        QVERIFY(WriteFile(m_dir->filePath(QStringLiteral("afile")), "old"));
+        path = m_dir->filePath(QStringLiteral("afile/x.z4rscreen"));
+    } else if (setup == QLatin1String("folder-as-target")) {
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("target.z4rscreen")));
+        path = m_dir->filePath(QStringLiteral("target.z4rscreen"));
+    } else {
+        path = m_dir->filePath(QStringLiteral("no/such/folder/x.z4rscreen"));
+    }
+    const QStringList filesBefore = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QString before = Snapshot(m_model);
+
+    m_platform.saveFileAnswers.push_back(path);
+    SaveProject(m_model, m_platform);
+
+    QCOMPARE(m_platform.messages.size(), 1);
+    const QStringList parts = m_platform.messages.front().split(QStringLiteral("\r\n"));
+    QCOMPARE(parts.size(), 2);
+    QCOMPARE(parts.at(0), QStringLiteral("The project could not be saved."));
+    QVERIFY(!parts.at(1).isEmpty());
+    QCOMPARE(Snapshot(m_model), before);
+    QCOMPARE(m_repaints, 0);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), filesBefore);
+    if (setup == QLatin1String("file-as-folder"))
+        QCOMPARE(ReadFile(m_dir->filePath(QStringLiteral("afile"))), QByteArray("old"));
+}
+
+// A write that fails half way, even for root: the file size limit stops the
+// temporary file, and the earlier project must stay whole.
+void ProjectFlowsTest::saveFailureKeepsTheEarlierFile()
+{
+#ifdef Q_OS_UNIX
+    const QString path = m_dir->filePath(QStringLiteral("keep.z4rscreen"));
+    const QByteArray earlier = "Z4RSCREEN1\r\nSCREEN\t0\tEarlier\r\n";
+    QVERIFY(WriteFile(path, earlier));
+
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 64;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+
+    m_platform.saveFileAnswers.push_back(path);
+    SaveProject(m_model, m_platform);
+
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QCOMPARE(ReadFile(path), earlier);
+    QCOMPARE(m_platform.messages.size(), 1);
+    QVERIFY(m_platform.messages.front().startsWith(QStringLiteral("The project could not be saved.\r\n")));
+    QVERIFY(m_platform.messages.front().size() >
+            QStringLiteral("The project could not be saved.\r\n").size());
+    QCOMPARE(m_model.StatusText, QStringLiteral("Before."));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.z4rscreen")});
+#else
+    QSKIP("needs a file size limit");
+#endif
+}
+
+void ProjectFlowsTest::loadCancelled()
+{
+    const QString before = Snapshot(m_model);
+    LoadProject(m_model, m_platform);
+    QCOMPARE(m_platform.openFileCalls.size(), 1);
+    QCOMPARE(m_platform.openFileCalls.front().title, QStringLiteral("Load Z4R screen project"));
+    QVERIFY(m_platform.openFileCalls.front().filter.isEmpty());
+    QVERIFY(m_platform.messages.isEmpty());
+    QCOMPARE(Snapshot(m_model), before);
+    QCOMPARE(m_repaints, 0);
+    QVERIFY(m_titles.isEmpty());
+}
+
+void ProjectFlowsTest::loadRefusals_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message"); // the whole text, or its first line when it ends with "\r\n"
+
+    QTest::newRow("empty") << "empty"
+                           << "This project file is empty.";
+    QTest::newRow("not a project") << "not-magic"
+                                   << "This is not a Z4R Screen Designer project.";
+    QTest::newRow("magic with blank") << "magic-blank"
+                                      << "This is not a Z4R Screen Designer project.";
+    QTest::newRow("missing file") << "missing"
+                                  << "The project could not be loaded.\r\n";
+    QTest::newRow("folder") << "folder"
+                            << "The project could not be loaded.\r\n";
+#ifdef Q_OS_UNIX
+    QTest::newRow("pipe") << "fifo"
+                          << "The project could not be loaded.\r\n";
+#endif
+    QTest::newRow("line too long") << "long-line"
+                                   << "The project contains invalid or incomplete data.\r\n";
+}
+
+void ProjectFlowsTest::loadRefusals()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+
+    const QString path = m_dir->filePath(kind + QStringLiteral(".z4rscreen"));
+    if (kind == QLatin1String("empty"))
+        QVERIFY(WriteFile(path, QByteArray()));
+    else if (kind == QLatin1String("not-magic"))
+        QVERIFY(WriteFile(path, "Hello\r\nSCREEN\t0\tX\r\n"));
+    else if (kind == QLatin1String("magic-blank"))
+        QVERIFY(WriteFile(path, "Z4RSCREEN1 \r\n"));
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir(m_dir->path()).mkdir(kind + QStringLiteral(".z4rscreen")));
+#ifdef Q_OS_UNIX
+    else if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
+    else if (kind == QLatin1String("long-line"))
+        QVERIFY(WriteFile(path, "Z4RSCREEN1\r\nORIENTATION\tLANDSCAPE\r\nELEMENT\tButton\t9\t0\t0\t9\t9\t" +
+                                    QByteArray(5 * 1024 * 1024, 'c') + "\r\n"));
+
+    const QString before = Snapshot(m_model);
+    const DesignElement *firstBefore = &m_model.Elements.front();
+    m_platform.openFileAnswers.push_back(path);
+    LoadProject(m_model, m_platform);
+
+    QCOMPARE(m_platform.messages.size(), 1);
+    const QString shown = m_platform.messages.front();
+    if (message.endsWith(QStringLiteral("\r\n"))) {
+        QVERIFY2(shown.startsWith(message), qPrintable(shown));
+        QVERIFY(shown.size() > message.size());
+        QCOMPARE(shown.count(QStringLiteral("\r\n")), 1);
+    } else {
+        QCOMPARE(shown, message);
+    }
+    QCOMPARE(Snapshot(m_model), before);
+    QCOMPARE(&m_model.Elements.front(), firstBefore);
+    QCOMPARE(m_repaints, 0);
+    QVERIFY(m_titles.isEmpty());
+}
+
+void ProjectFlowsTest::loadReplacesTheWholeScreen()
+{
+    const QString path = m_dir->filePath(QStringLiteral("wide.z4rscreen"));
+    QVERIFY(WriteFile(path,
+                      "z4rscreen1\n"
+                      "ORIENTATION\tlandscape\n"
+                      "SCREEN\t70000\tWide one\n"
+                      "STARTNUM\t-5\n"
+                      "ELEMENT\tButton\t3\t400\t10\t60\t20\tGo\t2\t0\t0\t0\t100\t50\t32\t0\t1\t1\tgo btn\n"
+                      "ELEMENT\tSlider\t4\t0\t300\t100\t60\t\t2\t0\t0\t0\t100\t50\t32\t0\t1\t1\n"));
+    m_model.ColorPickerActive = true;
+    m_model.ColorPickerValue = QStringLiteral("123");
+    m_model.SampledColorValue = QStringLiteral("456");
+    m_model.ScreenSampleMode = true;
+
+    m_platform.openFileAnswers.push_back(path);
+    LoadProject(m_model, m_platform);
+
+    QVERIFY(m_platform.messages.isEmpty());
+    QVERIFY(m_model.LandscapeMode);
+    QCOMPARE(m_model.ScreenColor, QStringLiteral("65535"));
+    QCOMPARE(m_model.ScreenName, QStringLiteral("Wide one"));
+    QCOMPARE(m_model.StartNumber, qint64(0));
+    QVERIFY(m_model.ScreenBmpName.isEmpty());
+    QVERIFY(m_model.ScreenBmpLocalPath.isEmpty());
+    QVERIFY(m_model.ScreenBmpRuntimePath.isEmpty());
+    QVERIFY(!m_model.ScreenBmpPicture);
+    QCOMPARE(m_model.Elements.size(), size_t(2));
+    QCOMPARE(m_model.Elements[0].X, qint64(400));
+    QCOMPARE(m_model.Elements[0].Name, QStringLiteral("GO BTN"));
+    QCOMPARE(m_model.Elements[1].Y, qint64(260));
+    QCOMPARE(m_model.Elements[1].Name, QStringLiteral("SLIDER4"));
+    QCOMPARE(m_model.Selected, qint64(0));
+    QCOMPARE(m_model.Title, kLandscapeTitle);
+    QCOMPARE(m_titles, QStringList{kLandscapeTitle});
+    QCOMPARE(m_model.StatusText, QStringLiteral("Project loaded: wide.z4rscreen"));
+    QVERIFY(m_repaints >= 1);
+    QVERIFY(m_model.ColorPickerActive);
+    QCOMPARE(m_model.ColorPickerValue, QStringLiteral("123"));
+    QCOMPARE(m_model.SampledColorValue, QStringLiteral("456"));
+    QVERIFY(m_model.ScreenSampleMode);
+}
+
+void ProjectFlowsTest::loadMagicOnly()
+{
+    const QString path = m_dir->filePath(QStringLiteral("bare.z4rscreen"));
+    QVERIFY(WriteFile(path, "Z4RSCREEN1\r\n"));
+    m_model.LandscapeMode = true;
+    m_platform.openFileAnswers.push_back(path);
+    LoadProject(m_model, m_platform);
+    QVERIFY(!m_model.LandscapeMode);
+    QCOMPARE(m_model.ScreenColor, QStringLiteral("0"));
+    QCOMPARE(m_model.ScreenName, QStringLiteral("createScreen"));
+    QCOMPARE(m_model.StartNumber, qint64(0));
+    QVERIFY(m_model.ScreenBmpName.isEmpty());
+    QVERIFY(!m_model.ScreenBmpPicture);
+    QVERIFY(m_model.Elements.empty());
+    QCOMPARE(m_model.Selected, qint64(-1));
+    QCOMPARE(m_model.Title, kPortraitTitle);
+    QCOMPARE(m_model.StatusText, QStringLiteral("Project loaded: bare.z4rscreen"));
+}
+
+void ProjectFlowsTest::loadReloadsPictures()
+{
+    const QString logo = m_dir->filePath(QStringLiteral("logo.bmp"));
+    SaveBmp(logo, 10, 20);
+    const QString background = m_dir->filePath(QStringLiteral("bg.bmp"));
+    SaveBmp(background, 320, 480);
+    const QString broken = m_dir->filePath(QStringLiteral("broken.bmp"));
+    QVERIFY(WriteFile(broken, "BM not really"));
+
+    const QString path = m_dir->filePath(QStringLiteral("pictures.z4rscreen"));
+    const QByteArray rest = "\t2\t0\t0\t0\t100\t50\t32\t0\t1\t1\tPIC\t";
+    QVERIFY(WriteFile(path, "Z4RSCREEN1\r\n"
+                            "BACKGROUNDBMP\tbg.bmp\t" +
+                                background.toUtf8() +
+                                "\t\r\n"
+                                "ELEMENT\tSDBmp\t1\t0\t0\t50\t60\tlogo.bmp" +
+                                rest + logo.toUtf8() +
+                                "\t10\t/spiffs/logo.bmp\r\n"
+                                "ELEMENT\tSDBmp\t2\t0\t0\t50\t60\tgone.bmp" +
+                                rest + m_dir->filePath(QStringLiteral("gone.bmp")).toUtf8() +
+                                "\r\n"
+                                "ELEMENT\tSDBmp\t3\t0\t0\t50\t60\tbroken.bmp" +
+                                rest + broken.toUtf8() +
+                                "\r\n"
+                                "ELEMENT\tButton\t4\t0\t0\t50\t60\tB" +
+                                rest + logo.toUtf8() + "\r\n"));
+    m_platform.openFileAnswers.push_back(path);
+    LoadProject(m_model, m_platform);
+
+    QVERIFY(m_platform.messages.isEmpty());
+    QCOMPARE(m_model.Elements.size(), size_t(4));
+    const DesignElement &loaded = m_model.Elements[0];
+    QVERIFY(loaded.BmpPicture);
+    QCOMPARE(loaded.BmpPicture->size(), QSize(10, 20));
+    QCOMPARE(loaded.W, qint64(50));
+    QCOMPARE(loaded.H, qint64(60));
+    QCOMPARE(loaded.BmpRuntimePath, QStringLiteral("/spiffs/logo.bmp"));
+    QVERIFY(!m_model.Elements[1].BmpPicture);
+    QCOMPARE(m_model.Elements[1].BmpRuntimePath, QStringLiteral("/sdcard/gone.bmp"));
+    QVERIFY(!m_model.Elements[2].BmpPicture);
+    QVERIFY(!m_model.Elements[3].BmpPicture);
+    QVERIFY(m_model.Elements[3].BmpLocalPath.isEmpty());
+
+    QVERIFY(m_model.ScreenBmpPicture);
+    QCOMPARE(m_model.ScreenBmpPicture->size(), QSize(320, 480));
+    QCOMPARE(m_model.ScreenBmpRuntimePath, QStringLiteral("/sdcard/bg.bmp"));
+}
+
+void ProjectFlowsTest::loadBackgroundOfTheOtherOrientation()
+{
+    const QString background = m_dir->filePath(QStringLiteral("bg.bmp"));
+    SaveBmp(background, 320, 480);
+    const QString path = m_dir->filePath(QStringLiteral("turned.z4rscreen"));
+    QVERIFY(WriteFile(path, "Z4RSCREEN1\r\nORIENTATION\tLANDSCAPE\r\nBACKGROUNDBMP\tbg.bmp\t" +
+                                background.toUtf8() + "\t/spiffs/bg.bmp\r\n"));
+    m_platform.openFileAnswers.push_back(path);
+    LoadProject(m_model, m_platform);
+    QVERIFY(m_model.LandscapeMode);
+    QVERIFY(!m_model.ScreenBmpPicture);
+    QCOMPARE(m_model.ScreenBmpName, QStringLiteral("bg.bmp"));
+    QCOMPARE(m_model.ScreenBmpLocalPath, background);
+    QCOMPARE(m_model.ScreenBmpRuntimePath, QStringLiteral("/spiffs/bg.bmp"));
+}
+
+void ProjectFlowsTest::saveThenLoadGivesTheSameFile()
+{
+    const QString path = m_dir->filePath(QStringLiteral("again.z4rscreen"));
+    m_platform.saveFileAnswers.push_back(path);
+    SaveProject(m_model, m_platform);
+    const QByteArray saved = ReadFile(path);
+
+    ScreenModel other;
+    m_platform.openFileAnswers.push_back(path);
+    LoadProject(other, m_platform);
+    QVERIFY(m_platform.messages.isEmpty());
+    // The label's icon number and keyboard target come back as 1 (the reader's limits).
+    for (DesignElement &e : m_model.Elements) {
+        e.IconNumber = std::max<qint64>(1, e.IconNumber);
+        e.KeyboardTarget = std::max<qint64>(1, e.KeyboardTarget);
+    }
+    QCOMPARE(WriteProjectText(other), WriteProjectText(m_model));
+    QCOMPARE(other.StatusText, QStringLiteral("Project loaded: again.z4rscreen"));
+    QVERIFY(!saved.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(ProjectFlowsTest)
+#include "tst_ProjectFlows.moc"
