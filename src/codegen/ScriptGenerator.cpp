@@ -5,6 +5,7 @@
 #include "model/SharedRules.h"
 
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -30,7 +31,7 @@ enum class Arg {
 
 struct ElementCall
 {
-    const char *kind;
+    const char *kind; // upper case, as kinds are compared
     const char *call;
     std::initializer_list<Arg> args;
 };
@@ -38,63 +39,67 @@ struct ElementCall
 // The argument order differs from kind to kind (Checked before Font for a check
 // box, after it for lamps and switches), so it is data rather than code.
 const ElementCall kElementCalls[] = {
-    {"Button", "displayAddButton", {Arg::Id, Arg::X, Arg::Y, Arg::W, Arg::H, Arg::Caption, Arg::Font}},
-    {"TextBox",
+    {"BUTTON", "displayAddButton", {Arg::Id, Arg::X, Arg::Y, Arg::W, Arg::H, Arg::Caption, Arg::Font}},
+    {"TEXTBOX",
      "displayAddTextBox",
      {Arg::Id, Arg::X, Arg::Y, Arg::W, Arg::H, Arg::Caption, Arg::MaximumLength, Arg::Font}},
-    {"PasswordTextBox",
+    {"PASSWORDTEXTBOX",
      "displayAddPasswordTextBox",
      {Arg::Id, Arg::X, Arg::Y, Arg::W, Arg::H, Arg::Caption, Arg::MaximumLength, Arg::Font}},
-    {"Label",
+    {"LABEL",
      "displayAddLabel",
      {Arg::Id, Arg::X, Arg::Y, Arg::W, Arg::H, Arg::Caption, Arg::Font, Arg::TextColor}},
-    {"CheckBox",
+    {"CHECKBOX",
      "displayAddCheckBox",
      {Arg::Id, Arg::X, Arg::Y, Arg::W, Arg::H, Arg::Caption, Arg::Checked, Arg::Font}},
-    {"Slider",
+    {"SLIDER",
      "displayAddSlider",
      {Arg::Id, Arg::X, Arg::Y, Arg::W, Arg::H, Arg::Minimum, Arg::Maximum, Arg::Value}},
-    {"ListBox",
+    {"LISTBOX",
      "displayAddListBox",
      {Arg::Id, Arg::X, Arg::Y, Arg::W, Arg::H, Arg::Caption, Arg::Value, Arg::Font}},
-    {"AnalogMeter",
+    {"ANALOGMETER",
      "displayAddAnalogMeter",
      {Arg::Id, Arg::X, Arg::Y, Arg::W, Arg::H, Arg::Minimum, Arg::Maximum, Arg::Value}},
-    {"VerticalBarMeter",
+    {"VERTICALBARMETER",
      "displayAddVerticalBarMeter",
      {Arg::Id, Arg::X, Arg::Y, Arg::W, Arg::H, Arg::Minimum, Arg::Maximum, Arg::Value}},
-    {"Lamp",
+    {"LAMP",
      "displayAddLamp",
      {Arg::Id, Arg::X, Arg::Y, Arg::W, Arg::H, Arg::Caption, Arg::Font, Arg::Checked}},
-    {"Switch",
+    {"SWITCH",
      "displayAddSwitch",
      {Arg::Id, Arg::X, Arg::Y, Arg::W, Arg::H, Arg::Caption, Arg::Font, Arg::Checked}},
-    {"ToggleSwitch",
+    {"TOGGLESWITCH",
      "displayAddFlipSwitch",
      {Arg::Id, Arg::X, Arg::Y, Arg::W, Arg::H, Arg::Caption, Arg::Font, Arg::Checked}},
-    {"RoundedButton",
+    {"ROUNDEDBUTTON",
      "displayAddRoundedButton",
      {Arg::Id, Arg::X, Arg::Y, Arg::W, Arg::H, Arg::Caption, Arg::Font, Arg::CornerRadius}},
-    {"Icon", "displayAddIcon", {Arg::Id, Arg::X, Arg::Y, Arg::IconNumber}},
-    {"SDBmp", "displayAddBmpFromFile", {Arg::Id, Arg::X, Arg::Y, Arg::BmpPath, Arg::One}},
+    {"ICON", "displayAddIcon", {Arg::Id, Arg::X, Arg::Y, Arg::IconNumber}},
+    {"SDBMP", "displayAddBmpFromFile", {Arg::Id, Arg::X, Arg::Y, Arg::BmpPath, Arg::One}},
 };
 
 const QLatin1String kLineEnd("\r\n");
 const QLatin1String kIndent("    ");
 
-const ElementCall *CallFor(const DesignElement &e)
+const ElementCall *CallFor(const QString &upperKind)
 {
     for (const ElementCall &row : kElementCalls) {
-        if (IsKind(e, row.kind))
+        if (upperKind == QLatin1String(row.kind))
             return &row;
     }
     return nullptr;
 }
 
-QString Quoted(const QString &text)
+// What the passes need of one element, worked out once.
+struct ElementScript
 {
-    return QLatin1Char('"') + EscapeBasic(text) + QLatin1Char('"');
-}
+    QString id;
+    const ElementCall *call = nullptr;
+    bool keyboard = false;
+    bool bitmap = false;
+};
 
 // A stored device path wins; without one the bitmap is looked for on the SD card.
 QString DevicePath(const QString &runtimePath, const QString &fileName)
@@ -104,75 +109,74 @@ QString DevicePath(const QString &runtimePath, const QString &fileName)
     return QStringLiteral("/sdcard/") + fileName;
 }
 
-QString ArgumentText(const DesignElement &e, Arg arg)
+// Appends pieces straight to the script, without building each line apart.
+template <typename... Pieces> void Put(QString &out, const Pieces &...pieces)
+{
+    ((out += pieces), ...);
+}
+
+// One statement of the function body: indented, ended by CR LF.
+template <typename... Pieces> void PutStatement(QString &out, const Pieces &...pieces)
+{
+    Put(out, kIndent, pieces..., kLineEnd);
+}
+
+void PutQuoted(QString &out, const QString &text)
+{
+    Put(out, QLatin1Char('"'), EscapeBasic(text), QLatin1Char('"'));
+}
+
+void PutArgument(QString &out, const DesignElement &e, const QString &id, Arg arg)
 {
     switch (arg) {
     case Arg::Id:
-        return GeneratedName(e);
+        return Put(out, id);
     case Arg::X:
-        return DecimalText(e.X);
+        return Put(out, DecimalText(e.X));
     case Arg::Y:
-        return DecimalText(e.Y);
+        return Put(out, DecimalText(e.Y));
     case Arg::W:
-        return DecimalText(e.W);
+        return Put(out, DecimalText(e.W));
     case Arg::H:
-        return DecimalText(e.H);
+        return Put(out, DecimalText(e.H));
     case Arg::Caption:
-        return Quoted(e.Caption);
+        return PutQuoted(out, e.Caption);
     case Arg::Font:
-        return DecimalText(e.Font);
+        return Put(out, DecimalText(e.Font));
     case Arg::MaximumLength:
-        return DecimalText(e.MaximumLength);
+        return Put(out, DecimalText(e.MaximumLength));
     case Arg::TextColor:
-        return e.TextColor;
+        return Put(out, e.TextColor);
     case Arg::Checked:
-        return BasicBool(e.Checked);
+        return Put(out, BasicBool(e.Checked));
     case Arg::Minimum:
-        return DecimalText(e.Minimum);
+        return Put(out, DecimalText(e.Minimum));
     case Arg::Maximum:
-        return DecimalText(e.Maximum);
+        return Put(out, DecimalText(e.Maximum));
     case Arg::Value:
-        return DecimalText(e.Value);
+        return Put(out, DecimalText(e.Value));
     case Arg::CornerRadius:
-        return DecimalText(e.CornerRadius);
+        return Put(out, DecimalText(e.CornerRadius));
     case Arg::IconNumber:
-        return DecimalText(e.IconNumber);
+        return Put(out, DecimalText(e.IconNumber));
     case Arg::BmpPath:
-        return Quoted(DevicePath(e.BmpRuntimePath, e.Caption));
+        return PutQuoted(out, DevicePath(e.BmpRuntimePath, e.Caption));
     case Arg::One:
-        return QStringLiteral("1");
+        return Put(out, QLatin1Char('1'));
     }
-    return QString();
 }
 
-void AppendLine(QString &out, const QString &line)
+void PutElementCall(QString &out, const DesignElement &e, const QString &id, const ElementCall &call)
 {
-    out += line;
-    out += kLineEnd;
-}
-
-void AppendStatement(QString &out, const QString &statement)
-{
-    out += kIndent;
-    out += statement;
-    out += kLineEnd;
-}
-
-void AppendElementCall(QString &out, const DesignElement &e, const ElementCall &call)
-{
-    out += kIndent;
-    out += QLatin1String("result = ");
-    out += QLatin1String(call.call);
-    out += QLatin1Char('(');
+    Put(out, kIndent, QLatin1String("result = "), QLatin1String(call.call), QLatin1Char('('));
     bool first = true;
     for (Arg arg : call.args) {
         if (!first)
-            out += QLatin1String(", ");
+            Put(out, QLatin1String(", "));
         first = false;
-        out += ArgumentText(e, arg);
+        PutArgument(out, e, id, arg);
     }
-    out += QLatin1String(");");
-    out += kLineEnd;
+    Put(out, QLatin1String(");"), kLineEnd);
 }
 
 } // namespace
@@ -182,65 +186,72 @@ QString GenerateBasic(ScreenModel &model)
     model.EnsureModel();
 
     QString out;
-    out.reserve(1024 + 160 * static_cast<qsizetype>(model.Elements.size()));
+    out.reserve(1024 + 200 * static_cast<qsizetype>(model.Elements.size()));
 
-    AppendLine(out, QStringLiteral("// Generated by Z4R Basic Screen Designer."));
-    AppendLine(out, QStringLiteral("// Screen orientation: ") + model.OrientationName() + QLatin1Char(' ') +
-                        DecimalText(model.ScreenPixelWidth()) + QLatin1Char('x') +
-                        DecimalText(model.ScreenPixelHeight()) + QLatin1Char('.'));
-    AppendLine(out, QStringLiteral("// Existing display element functions are unchanged."));
-    AppendLine(out, QString());
-    AppendLine(out,
-               QStringLiteral("function ") + ScreenFunctionName(model.ScreenName) + QStringLiteral("()"));
-    AppendStatement(out,
-                    QStringLiteral("let START_NUM = ") + DecimalText(model.StartNumber) + QLatin1Char(';'));
+    Put(out, QLatin1String("// Generated by Z4R Basic Screen Designer."), kLineEnd);
+    Put(out, QLatin1String("// Screen orientation: "), model.OrientationName(), QLatin1Char(' '),
+        DecimalText(model.ScreenPixelWidth()), QLatin1Char('x'), DecimalText(model.ScreenPixelHeight()),
+        QLatin1Char('.'), kLineEnd);
+    Put(out, QLatin1String("// Existing display element functions are unchanged."), kLineEnd);
+    Put(out, kLineEnd);
+    Put(out, QLatin1String("function "), ScreenFunctionName(model.ScreenName), QLatin1String("()"), kLineEnd);
+    PutStatement(out, QLatin1String("let START_NUM = "), DecimalText(model.StartNumber), QLatin1Char(';'));
 
+    std::vector<ElementScript> scripts;
+    scripts.reserve(model.Elements.size());
     for (qint64 i = 0; i < model.Count(); ++i) {
         const DesignElement &e = *model.ElementByIndex(i);
-        AppendStatement(out, QStringLiteral("let ") + GeneratedName(e) + QStringLiteral(" = START_NUM + ") +
-                                 DecimalText(e.Number) + QLatin1Char(';'));
+        const QString upperKind = UpperText(e.Kind);
+        ElementScript script;
+        script.id = GeneratedName(e);
+        script.call = CallFor(upperKind);
+        script.keyboard = upperKind == QLatin1String("KEYBOARD");
+        script.bitmap = upperKind == QLatin1String("SDBMP");
+        scripts.push_back(std::move(script));
     }
-    AppendLine(out, QString());
 
-    AppendStatement(out, QStringLiteral("let result = displaySetOrientation(") +
-                             BasicBool(model.LandscapeMode) + QStringLiteral(");"));
-    AppendStatement(out, QStringLiteral("result = displayRemoveAllElements();"));
-    AppendStatement(out, QStringLiteral("result = displayClear(") + model.ScreenColor + QStringLiteral(");"));
+    for (qint64 i = 0; i < model.Count(); ++i) {
+        PutStatement(out, QLatin1String("let "), scripts[i].id, QLatin1String(" = START_NUM + "),
+                     DecimalText(model.ElementByIndex(i)->Number), QLatin1Char(';'));
+    }
+    Put(out, kLineEnd);
+
+    PutStatement(out, QLatin1String("let result = displaySetOrientation("), BasicBool(model.LandscapeMode),
+                 QLatin1String(");"));
+    PutStatement(out, QLatin1String("result = displayRemoveAllElements();"));
+    PutStatement(out, QLatin1String("result = displayClear("), model.ScreenColor, QLatin1String(");"));
 
     // The background takes the reserved element number 0 and an SD bitmap's argument order.
     if (!TrimText(model.ScreenBmpName).isEmpty()) {
-        AppendStatement(out, QStringLiteral("result = displayAddBmpFromFile(0, 0, 0, ") +
-                                 Quoted(DevicePath(model.ScreenBmpRuntimePath, model.ScreenBmpName)) +
-                                 QStringLiteral(", 0);"));
+        Put(out, kIndent, QLatin1String("result = displayAddBmpFromFile(0, 0, 0, "));
+        PutQuoted(out, DevicePath(model.ScreenBmpRuntimePath, model.ScreenBmpName));
+        Put(out, QLatin1String(", 0);"), kLineEnd);
     }
 
+    // A kind outside the table (which the editor never creates) gets its let line only.
     for (qint64 i = 0; i < model.Count(); ++i) {
+        const ElementScript &script = scripts[i];
+        if (script.keyboard || !script.call)
+            continue;
         const DesignElement &e = *model.ElementByIndex(i);
-        if (IsKind(e, "Keyboard"))
-            continue;
-        const ElementCall *call = CallFor(e);
-        if (!call)
-            continue;
-        AppendElementCall(out, e, *call);
-        if (!IsKind(e, "SDBmp")) {
-            AppendStatement(out, QStringLiteral("result = displaySetColors(") + GeneratedName(e) +
-                                     QStringLiteral(", ") + e.TextColor + QStringLiteral(", ") +
-                                     e.BackgroundColor + QStringLiteral(");"));
+        PutElementCall(out, e, script.id, *script.call);
+        if (!script.bitmap) {
+            PutStatement(out, QLatin1String("result = displaySetColors("), script.id, QLatin1String(", "),
+                         e.TextColor, QLatin1String(", "), e.BackgroundColor, QLatin1String(");"));
         }
     }
 
     for (qint64 i = 0; i < model.Count(); ++i) {
-        const DesignElement &e = *model.ElementByIndex(i);
-        if (!IsKind(e, "Keyboard"))
+        if (!scripts[i].keyboard)
             continue;
-        AppendStatement(out, QStringLiteral("result = displayAddKeyboard(") + GeneratedName(e) +
-                                 QStringLiteral(", ") + model.NameForElementNumber(e.KeyboardTarget) +
-                                 QStringLiteral(");"));
+        PutStatement(out, QLatin1String("result = displayAddKeyboard("), scripts[i].id, QLatin1String(", "),
+                     model.NameForElementNumber(model.ElementByIndex(i)->KeyboardTarget),
+                     QLatin1String(");"));
         break;
     }
 
-    AppendStatement(out, QStringLiteral("result = displayRefresh();"));
-    AppendStatement(out, QStringLiteral("return 1;"));
-    AppendLine(out, QStringLiteral("end function"));
+    PutStatement(out, QLatin1String("result = displayRefresh();"));
+    PutStatement(out, QLatin1String("return 1;"));
+    Put(out, QLatin1String("end function"), kLineEnd);
     return out;
 }
