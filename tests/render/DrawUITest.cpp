@@ -83,6 +83,7 @@ class DrawUITest : public QObject
     void statusTextSize();
     void drawsAtEverySize_data();
     void drawsAtEverySize();
+    void degenerateSizesDoNotCrash();
 };
 
 void DrawUITest::fillsTheBackgroundAndBands()
@@ -412,6 +413,24 @@ void DrawUITest::drawsAtEverySize()
     COMPARE_PIXEL(image, w - 20, 120, 0x20242B);
     COMPARE_PIXEL(image, layout.ColorPicker.x + 200, layout.ColorPicker.y + 260, 0x101216);
     COMPARE_PIXEL(image, w - 1, h - 1, 0x15181D);
+}
+
+void DrawUITest::degenerateSizesDoNotCrash()
+{
+    ScreenModel model = ModelWithElements(48, 5);
+    model.ColorPickerActive = true;
+    model.Elements[5].Value = std::numeric_limits<qint64>::min();
+    model.Elements[5].TextColor = QStringLiteral("99999999999999999999999");
+    QImage image(64, 48, QImage::Format_RGB32);
+    const qint64 big = std::numeric_limits<qint64>::max();
+    const qint64 small = std::numeric_limits<qint64>::min();
+    for (const qint64 w : {small, qint64(-5), qint64(0), qint64(64), big}) {
+        for (const qint64 h : {small, qint64(0), qint64(48), big}) {
+            QPainter g(&image);
+            DrawUI(g, model, w, h);
+        }
+    }
+    QVERIFY(!image.isNull());
 }
 
 QTEST_MAIN(DrawUITest)
