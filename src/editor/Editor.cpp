@@ -6,6 +6,7 @@
 #include "model/PreviewGeometry.h"
 #include "model/ScreenModel.h"
 #include "model/SharedRules.h"
+#include "render/CanvasLayout.h"
 #include "render/Rgb565.h"
 #include "render/ScreenView.h"
 
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -115,23 +117,149 @@ bool Editor::Designer_MouseDown(qint64 x, qint64 y)
     if (FocusRequested)
         FocusRequested();
 
+    // The regions are those the last paint drew, for the canvas size at this click.
+    const CanvasLayout layout(m_model, m_canvasWidth, m_canvasHeight);
     if (m_model.ScreenSampleMode)
-        SamplingClick(x, y);
+        SamplingClick(layout, x, y);
     else if (m_model.ColorPickerActive)
-        PickerClick(x, y);
-    else if (!ToolbarClick(x, y) && !ListClick(x, y) && !InspectorClick(x, y))
-        ElementClick(x, y);
+        PickerClick(layout, x, y);
+    else if (!ToolbarClick(layout, x, y) && !ListClick(layout, x, y) && !InspectorClick(layout, x, y))
+        ElementClick(layout, x, y);
     return true;
 }
 
-void Editor::ElementClick(qint64 x, qint64 y)
+void Editor::SamplingClick(const CanvasLayout &layout, qint64 x, qint64 y)
 {
-    const qint64 hit = Geometry().ElementAt(x, y, m_model.Elements);
+    if (layout.ScreenPreview.containsFilled(x, y)) {
+        SampleScreenAt(x, y);
+        return;
+    }
+    m_model.ScreenSampleMode = false;
+    m_model.UpdateStatus(QStringLiteral("Screen color sampling cancelled."));
+}
+
+void Editor::PickerClick(const CanvasLayout &layout, qint64 x, qint64 y)
+{
+    const PickerHit hit = layout.PickerAt(x, y);
+    switch (hit.region) {
+    case PickerHit::Region::ValueBox: {
+        const QString answer =
+            m_platform.InputBox(QStringLiteral("RGB565 decimal color (0-65535)"),
+                                QStringLiteral("Z4R RGB565 color"), m_model.ColorPickerValue);
+        if (!answer.isEmpty())
+            ApplyPickedColor(ParseInteger(answer));
+        m_model.RequestRepaint();
+        break;
+    }
+    case PickerHit::Region::OKButton:
+        m_model.ColorPickerActive = false;
+        m_model.UpdateStatus(QStringLiteral("Color set to RGB565 decimal ") + m_model.ColorPickerValue
+                             + QLatin1Char('.'));
+        break;
+    case PickerHit::Region::Spectrum:
+        ApplyPickedColor(PickerRGB565At(hit.spectrumX, hit.spectrumY));
+        m_model.RequestRepaint();
+        break;
+    case PickerHit::Region::Outside:
+        m_model.ColorPickerActive = false;
+        m_model.RequestRepaint();
+        break;
+    case PickerHit::Region::Panel:
+        break;
+    }
+}
+
+bool Editor::ToolbarClick(const CanvasLayout &layout, qint64 x, qint64 y)
+{
+    const ToolbarButton *button = layout.ToolbarButtonAt(x, y);
+    if (!button)
+        return false;
+    switch (button->command) {
+    case ToolbarCommand::AddElement:
+        // An add button's caption is "+ " followed by its label.
+        AddButton_Click(button->caption.mid(2), button->kind);
+        break;
+    case ToolbarCommand::Duplicate:
+        DuplicateButton_Click();
+        break;
+    case ToolbarCommand::Delete:
+        DeleteButton_Click();
+        break;
+    case ToolbarCommand::CopyBasic:
+        CopyBasicButton_Click();
+        break;
+    case ToolbarCommand::Load:
+        LoadButton_Click();
+        break;
+    case ToolbarCommand::Save:
+        SaveButton_Click();
+        break;
+    case ToolbarCommand::ScreenColor:
+        ScreenColorButton_Click();
+        break;
+    case ToolbarCommand::About:
+        AboutButton_Click();
+        break;
+    case ToolbarCommand::Orientation:
+        OrientationButton_Click();
+        break;
+    case ToolbarCommand::BackgroundBmp:
+        BackgroundBmpButton_Click();
+        break;
+    case ToolbarCommand::SampleColor:
+        SampleColorButton_Click();
+        break;
+    }
+    return true;
+}
+
+bool Editor::ListClick(const CanvasLayout &layout, qint64 x, qint64 y)
+{
+    const qint64 line = layout.ToolboxRowAt(x, y);
+    if (line < 0)
+        return false;
+    m_model.Selected = Clamp<qint64>(line, 0, m_model.Count() - 1);
+    m_model.RequestRepaint();
+    return true;
+}
+
+bool Editor::InspectorClick(const CanvasLayout &layout, qint64 x, qint64 y)
+{
+    const InspectorHit hit = layout.InspectorAt(x, y);
+    switch (hit.region) {
+    case InspectorHit::Region::None:
+        return false;
+    case InspectorHit::Region::ScreenColor:
+        if (hit.pick)
+            OpenColorPicker(ScreenModel::ScreenColorTarget);
+        else
+            EditScreenColor();
+        break;
+    case InspectorHit::Region::ScreenName:
+        EditScreenName();
+        break;
+    case InspectorHit::Region::StartNumber:
+        EditStartNumber();
+        break;
+    case InspectorHit::Region::ElementRow:
+        if (!hit.pick)
+            EditProperty(hit.row);
+        else if (m_model.HasValidSelection())
+            OpenColorPicker(hit.row);
+        // Without a selection a picker for an element colour would have nothing to edit.
+        break;
+    }
+    return true;
+}
+
+void Editor::ElementClick(const CanvasLayout &layout, qint64 x, qint64 y)
+{
+    const qint64 hit = layout.Geometry.ElementAt(x, y, m_model.Elements);
     if (hit < 0)
         return;
     m_model.Selected = hit;
     const DesignElement &e = *m_model.ElementByIndex(hit);
-    m_model.Resizing = Geometry().IsResizeHandle(x, y, e);
+    m_model.Resizing = layout.Geometry.IsResizeHandle(x, y, e);
     m_model.Dragging = !m_model.Resizing;
     m_model.DragStartMouseX = x;
     m_model.DragStartMouseY = y;
@@ -144,6 +272,7 @@ void Editor::ElementClick(qint64 x, qint64 y)
 
 void Editor::Designer_MouseDrag(qint64 x, qint64 y)
 {
+    m_model.EnsureModel();
     DesignElement *e = m_model.SelectedElement();
     if (!e || !(m_model.Dragging || m_model.Resizing))
         return;
@@ -258,6 +387,12 @@ void Editor::DeleteButton_Click()
     m_model.UpdateStatus(QStringLiteral("Element deleted."));
 }
 
+void Editor::CopyBasicButton_Click() {}
+
+void Editor::LoadButton_Click() {}
+
+void Editor::SaveButton_Click() {}
+
 void Editor::ScreenColorButton_Click()
 {
     OpenColorPicker(ScreenModel::ScreenColorTarget);
@@ -346,17 +481,11 @@ void Editor::EditProperty(qint64 row)
     const ElementRow &spec = kElementRows[row];
     const QString title = QStringLiteral("Z4R property");
 
-    switch (spec.rule) {
-    case RowRule::None:
+    if (spec.rule == RowRule::None)
         return;
-    case RowRule::Caption:
-        if (IsKind(*e, "SDBmp")) {
-            EditCaption(row);
-            return;
-        }
-        break;
-    default:
-        break;
+    if (spec.rule == RowRule::Caption && IsKind(*e, "SDBmp")) {
+        EditBitmapCaption();
+        return;
     }
 
     if (spec.fixedSizeMessage && IsFixedSizeKind(e->Kind)) {
@@ -410,7 +539,7 @@ void Editor::EditProperty(qint64 row)
     m_model.RequestRepaint();
 }
 
-void Editor::EditCaption(qint64)
+void Editor::EditBitmapCaption()
 {
     DesignElement *e = m_model.SelectedElement();
     BmpFile file;

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class CanvasLayout;
 class Platform;
 class PreviewGeometry;
 class ScreenModel;
@@ -67,15 +68,16 @@ public:
     void SampleScreenAt(qint64 x, qint64 y);
 
 private:
-    void SamplingClick(qint64 x, qint64 y);
-    void PickerClick(qint64 x, qint64 y);
-    bool ToolbarClick(qint64 x, qint64 y);
-    bool ListClick(qint64 x, qint64 y);
-    bool InspectorClick(qint64 x, qint64 y);
-    void ElementClick(qint64 x, qint64 y);
+    // The steps of the mouse-down, in the order they are tried.
+    void SamplingClick(const CanvasLayout &layout, qint64 x, qint64 y);
+    void PickerClick(const CanvasLayout &layout, qint64 x, qint64 y);
+    bool ToolbarClick(const CanvasLayout &layout, qint64 x, qint64 y);
+    bool ListClick(const CanvasLayout &layout, qint64 x, qint64 y);
+    bool InspectorClick(const CanvasLayout &layout, qint64 x, qint64 y);
+    void ElementClick(const CanvasLayout &layout, qint64 x, qint64 y);
 
     void RemoveSelectedElement();
-    void EditCaption(qint64 row);
+    void EditBitmapCaption();
 
     ScreenModel &m_model;
     Platform &m_platform;
