@@ -8,7 +8,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-DesignerCanvas::DesignerCanvas(ScreenModel &model, QWidget *parent) : QWidget(parent), m_model(model)
+DesignerCanvas::DesignerCanvas(ScreenModel &model, QWidget *parent)
+    : QWidget(parent)
+    , m_model(model)
 {
     setObjectName(QStringLiteral("Designer"));
     setFocusPolicy(Qt::StrongFocus);

@@ -11,7 +11,7 @@ class DesignerCanvas : public QWidget
 {
     Q_OBJECT
 
-public:
+  public:
     DesignerCanvas(ScreenModel &model, QWidget *parent = nullptr);
 
     // The handlers that the canvas's mouse and key events go to.
@@ -21,7 +21,7 @@ public:
     // the keys the editor does not handle.
     static QString KeyText(int qtKey);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -29,7 +29,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
-private:
+  private:
     ScreenModel &m_model;
     Editor *m_editor = nullptr;
     // Drag and release events belong to a press that the editor handled.

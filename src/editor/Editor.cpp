@@ -2,10 +2,13 @@
 
 #include "app/App.h"
 #include "app/Platform.h"
+#include "codegen/ScriptGenerator.h"
+#include "codegen/ScriptNames.h"
 #include "editor/BitmapSelection.h"
 #include "model/PreviewGeometry.h"
 #include "model/ScreenModel.h"
 #include "model/SharedRules.h"
+#include "project/ProjectFiles.h"
 #include "render/CanvasLayout.h"
 #include "render/Rgb565.h"
 #include "render/ScreenView.h"
@@ -19,8 +22,7 @@
 namespace {
 
 // How an element row turns an answer into the new value.
-enum class RowRule
-{
+enum class RowRule {
     None,         // the kind cannot be edited
     Integer,      // int(answer), limited to [low, high]
     Name,         // trimmed, upper-cased, blanks to "_"
@@ -56,8 +58,7 @@ const ElementRow kElementRows[] = {
     {RowRule::Integer, u"Height in display pixels", &DesignElement::H, nullptr, kNoLow, kNoHigh,
      u"This image uses its fixed bitmap height and cannot be resized."},
     {RowRule::Caption, u"Caption or label text", nullptr, &DesignElement::Caption},
-    {RowRule::Integer,
-     u"Font: 1 small, 2 medium, 3 large, 4 extra large, 5 huge, 6 condensed huge",
+    {RowRule::Integer, u"Font: 1 small, 2 medium, 3 large, 4 extra large, 5 huge, 6 condensed huge",
      &DesignElement::Font, nullptr, 1, 6},
     {RowRule::Integer, u"Value", &DesignElement::Value},
     {RowRule::Integer, u"Minimum", &DesignElement::Minimum},
@@ -66,8 +67,7 @@ const ElementRow kElementRows[] = {
     {RowRule::Integer, u"z4r_icons icon number", &DesignElement::IconNumber, nullptr, 1},
     {RowRule::Integer, u"Target textbox element number", &DesignElement::KeyboardTarget, nullptr, 1},
     {RowRule::Color, u"Text color RGB565 decimal (0-65535)", nullptr, &DesignElement::TextColor},
-    {RowRule::Color, u"Background color RGB565 decimal (0-65535)", nullptr,
-     &DesignElement::BackgroundColor},
+    {RowRule::Color, u"Background color RGB565 decimal (0-65535)", nullptr, &DesignElement::BackgroundColor},
     {RowRule::Checked, u"Checked/on state: 0 off, 1 on"},
     {RowRule::CornerRadius, u"Rounded button corner radius in pixels", &DesignElement::CornerRadius},
 };
@@ -91,14 +91,11 @@ QString ReplaceBlanks(QString text)
 
 } // namespace
 
-QString OrientationTitle(const ScreenModel &model)
+Editor::Editor(ScreenModel &model, Platform &platform)
+    : m_model(model)
+    , m_platform(platform)
 {
-    return QStringLiteral("Z4R Basic Screen Designer \u2014 ") + model.OrientationName()
-           + QLatin1Char(' ') + DecimalText(model.ScreenPixelWidth()) + QStringLiteral(" \u00D7 ")
-           + DecimalText(model.ScreenPixelHeight());
 }
-
-Editor::Editor(ScreenModel &model, Platform &platform) : m_model(model), m_platform(platform) {}
 
 void Editor::SetCanvasSize(qint64 width, qint64 height)
 {
@@ -153,8 +150,8 @@ void Editor::PickerClick(const CanvasLayout &layout, qint64 x, qint64 y)
     }
     case PickerHit::Region::OKButton:
         m_model.ColorPickerActive = false;
-        m_model.UpdateStatus(QStringLiteral("Color set to RGB565 decimal ") + m_model.ColorPickerValue
-                             + QLatin1Char('.'));
+        m_model.UpdateStatus(QStringLiteral("Color set to RGB565 decimal ") + m_model.ColorPickerValue +
+                             QLatin1Char('.'));
         break;
     case PickerHit::Region::Spectrum:
         ApplyPickedColor(PickerRGB565At(hit.spectrumX, hit.spectrumY));
@@ -289,10 +286,10 @@ void Editor::Designer_MouseDrag(qint64 x, qint64 y)
         e->Y = SatAdd(m_model.DragStartY, dy);
     }
     m_model.EnsureInside(*e);
-    m_model.UpdateStatus(e->Kind + QLatin1Char(' ') + DecimalText(e->Number) + QStringLiteral("  x=")
-                         + DecimalText(e->X) + QStringLiteral(" y=") + DecimalText(e->Y)
-                         + QStringLiteral(" w=") + DecimalText(e->W) + QStringLiteral(" h=")
-                         + DecimalText(e->H));
+    m_model.UpdateStatus(e->Kind + QLatin1Char(' ') + DecimalText(e->Number) + QStringLiteral("  x=") +
+                         DecimalText(e->X) + QStringLiteral(" y=") + DecimalText(e->Y) +
+                         QStringLiteral(" w=") + DecimalText(e->W) + QStringLiteral(" h=") +
+                         DecimalText(e->H));
 }
 
 void Editor::Designer_MouseUp(qint64, qint64)
@@ -351,8 +348,8 @@ void Editor::AddButton_Click(const QString &label, const QString &kind)
     const qint64 before = m_model.Count();
     m_model.AddElement(kind, m_platform);
     if (m_model.Count() > before && m_model.HasValidSelection())
-        m_model.UpdateStatus(label + QStringLiteral(" added as element ")
-                             + DecimalText(m_model.SelectedElement()->Number));
+        m_model.UpdateStatus(label + QStringLiteral(" added as element ") +
+                             DecimalText(m_model.SelectedElement()->Number));
 }
 
 void Editor::DuplicateButton_Click()
@@ -387,11 +384,22 @@ void Editor::DeleteButton_Click()
     m_model.UpdateStatus(QStringLiteral("Element deleted."));
 }
 
-void Editor::CopyBasicButton_Click() {}
+void Editor::CopyBasicButton_Click()
+{
+    m_platform.SetClipboardText(GenerateBasic(m_model));
+    m_model.UpdateStatus(QStringLiteral("Z4R Basic ") + ScreenFunctionName(m_model.ScreenName) +
+                         QStringLiteral("() copied to the Windows clipboard."));
+}
 
-void Editor::LoadButton_Click() {}
+void Editor::LoadButton_Click()
+{
+    LoadProject(m_model, m_platform);
+}
 
-void Editor::SaveButton_Click() {}
+void Editor::SaveButton_Click()
+{
+    SaveProject(m_model, m_platform);
+}
 
 void Editor::ScreenColorButton_Click()
 {
@@ -400,9 +408,9 @@ void Editor::ScreenColorButton_Click()
 
 void Editor::AboutButton_Click()
 {
-    m_platform.ShowMessage(QStringLiteral("Z4R Basic Screen Designer\nVersion ")
-                           + DecimalText(App::MajorVersion) + QLatin1Char('.')
-                           + DecimalText(App::MinorVersion));
+    m_platform.ShowMessage(QStringLiteral("Z4R Basic Screen Designer\nVersion ") +
+                           DecimalText(App::MajorVersion) + QLatin1Char('.') +
+                           DecimalText(App::MinorVersion));
 }
 
 void Editor::OrientationButton_Click()
@@ -412,10 +420,10 @@ void Editor::OrientationButton_Click()
     m_model.EnsureModel();
     for (DesignElement &e : m_model.Elements)
         m_model.EnsureInside(e);
-    m_model.SetTitle(OrientationTitle(m_model));
+    m_model.SetTitle(OrientationTitle(m_model.LandscapeMode));
     m_model.RequestRepaint();
-    m_model.UpdateStatus(QStringLiteral("Orientation changed to ") + m_model.OrientationName()
-                         + QStringLiteral(". Existing display element functions are unchanged."));
+    m_model.UpdateStatus(QStringLiteral("Orientation changed to ") + m_model.OrientationName() +
+                         QStringLiteral(". Existing display element functions are unchanged."));
 }
 
 void Editor::BackgroundBmpButton_Click()
@@ -593,8 +601,8 @@ void Editor::SampleScreenAt(qint64 x, qint64 y)
     const double scale = geometry.CanvasScale();
     const double fx = std::floor(double(SatSub(x, geometry.CanvasOriginX())) / scale);
     const double fy = std::floor(double(SatSub(y, geometry.CanvasOriginY())) / scale);
-    if (fx < 0 || fx >= double(m_model.ScreenPixelWidth()) || fy < 0
-        || fy >= double(m_model.ScreenPixelHeight()))
+    if (fx < 0 || fx >= double(m_model.ScreenPixelWidth()) || fy < 0 ||
+        fy >= double(m_model.ScreenPixelHeight()))
         return;
     const int px = int(fx);
     const int py = int(fy);
@@ -606,7 +614,7 @@ void Editor::SampleScreenAt(qint64 x, qint64 y)
     m_model.SampledColorValue = DecimalText(RGB565FromRGB(qRed(pixel), qGreen(pixel), qBlue(pixel)));
     m_model.ShowSampledColor(m_model.SampledColorValue);
     m_model.ScreenSampleMode = false;
-    m_model.UpdateStatus(QStringLiteral("Sampled screen pixel (") + DecimalText(px) + QStringLiteral(", ")
-                         + DecimalText(py) + QStringLiteral(") = RGB565 decimal ")
-                         + m_model.SampledColorValue + QLatin1Char('.'));
+    m_model.UpdateStatus(QStringLiteral("Sampled screen pixel (") + DecimalText(px) + QStringLiteral(", ") +
+                         DecimalText(py) + QStringLiteral(") = RGB565 decimal ") + m_model.SampledColorValue +
+                         QLatin1Char('.'));
 }

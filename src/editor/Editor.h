@@ -16,7 +16,7 @@ class ScreenModel;
 // into these handlers, and tests can call them with a scripted platform.
 class Editor
 {
-public:
+  public:
     // The keys the canvas hands on, as the one-character texts of their codes.
     static constexpr char16_t KeyBackspace = 8;
     static constexpr char16_t KeyLeft = 28;
@@ -67,7 +67,7 @@ public:
     void ApplyPickedColor(qint64 value);
     void SampleScreenAt(qint64 x, qint64 y);
 
-private:
+  private:
     // The steps of the mouse-down, in the order they are tried.
     void SamplingClick(const CanvasLayout &layout, qint64 x, qint64 y);
     void PickerClick(const CanvasLayout &layout, qint64 x, qint64 y);
@@ -84,6 +84,3 @@ private:
     qint64 m_canvasWidth = 1500;
     qint64 m_canvasHeight = 940;
 };
-
-// "Z4R Basic Screen Designer — Portrait 320 × 480" and its landscape form.
-QString OrientationTitle(const ScreenModel &model);

@@ -96,7 +96,7 @@ class EditorTest : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void propertyLimits_data();
     void propertyLimits();
     void propertyPrompts_data();
@@ -113,6 +113,9 @@ private Q_SLOTS:
     void screenRows_data();
     void screenRows();
 
+    void clicksOnNothingChangeNothing_data();
+    void clicksOnNothingChangeNothing();
+    void clickFocusesTheCanvas();
     void dragAtScale_data();
     void dragAtScale();
     void dragStopsAtTheScreenEdge();
@@ -287,18 +290,18 @@ void EditorTest::cancelAppliesTheCurrentValueAgain_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("number out of range") << 1 << QStringLiteral("Button") << QStringLiteral("Number")
-                                         << QStringLiteral("48");
+    QTest::newRow("number out of range")
+        << 1 << QStringLiteral("Button") << QStringLiteral("Number") << QStringLiteral("48");
     QTest::newRow("name normalised") << 2 << QStringLiteral("Button") << QStringLiteral("Name")
                                      << QStringLiteral("MY_BUTTON");
     QTest::newRow("radius lowered") << 18 << QStringLiteral("RoundedButton") << QStringLiteral("CornerRadius")
                                     << QStringLiteral("5");
-    QTest::newRow("empty caption stays") << 7 << QStringLiteral("PasswordTextBox")
-                                         << QStringLiteral("Caption") << QString();
-    QTest::newRow("slider caption stays") << 7 << QStringLiteral("Slider") << QStringLiteral("Caption")
-                                          << QString();
-    QTest::newRow("colour text parsed") << 15 << QStringLiteral("Button") << QStringLiteral("TextColor")
-                                        << QStringLiteral("70");
+    QTest::newRow("empty caption stays")
+        << 7 << QStringLiteral("PasswordTextBox") << QStringLiteral("Caption") << QString();
+    QTest::newRow("slider caption stays")
+        << 7 << QStringLiteral("Slider") << QStringLiteral("Caption") << QString();
+    QTest::newRow("colour text parsed")
+        << 15 << QStringLiteral("Button") << QStringLiteral("TextColor") << QStringLiteral("70");
 }
 
 void EditorTest::cancelAppliesTheCurrentValueAgain()
@@ -492,6 +495,51 @@ void EditorTest::screenRows()
     QCOMPARE(b.model.StatusText, QStringLiteral("before"));
 }
 
+void EditorTest::clicksOnNothingChangeNothing_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+
+    QTest::newRow("header") << 300 << 20;
+    QTest::newRow("between rows 1 and 2") << 50 << 73;
+    QTest::newRow("toolbar gap") << 100 << 55;
+    QTest::newRow("row 3 gap") << 168 << 120;
+    QTest::newRow("inspector gap") << 1200 << 250;
+    QTest::newRow("empty screen preview") << 800 << 800;
+    QTest::newRow("screen view margin") << 200 << 600;
+    QTest::newRow("status line") << 700 << 930;
+}
+
+void EditorTest::clicksOnNothingChangeNothing()
+{
+    QFETCH(int, x);
+    QFETCH(int, y);
+
+    Bench b;
+    b.Add(QStringLiteral("Label"), 20, 20, 120, 28);
+    b.model.StatusText = QStringLiteral("before");
+    QVERIFY(b.editor.Designer_MouseDown(x, y));
+    QCOMPARE(b.repaints, 0);
+    QCOMPARE(b.model.Selected, 0);
+    QCOMPARE(b.model.Count(), 1);
+    QVERIFY(!b.model.Dragging);
+    QVERIFY(!b.model.Resizing);
+    QCOMPARE(b.model.StatusText, QStringLiteral("before"));
+    QVERIFY(b.platform.promptCalls.isEmpty());
+    QVERIFY(b.platform.messages.isEmpty());
+}
+
+void EditorTest::clickFocusesTheCanvas()
+{
+    Bench b;
+    int focused = 0;
+    b.editor.FocusRequested = [&focused] { ++focused; };
+    b.editor.Designer_MouseDown(300, 20);
+    b.model.ScreenSampleMode = true;
+    b.editor.Designer_MouseDown(300, 20);
+    QCOMPARE(focused, 2);
+}
+
 void EditorTest::dragAtScale_data()
 {
     QTest::addColumn<qint64>("canvasWidth");
@@ -608,18 +656,17 @@ void EditorTest::keys_data()
                                  << qint64(100) << qint64(100) << qint64(101) << qint64(40);
     QTest::newRow("shift up") << "Button" << qint64(100) << qint64(100) << 30 << true << true << qint64(100)
                               << qint64(100) << qint64(100) << qint64(39);
-    QTest::newRow("shift down") << "Button" << qint64(100) << qint64(100) << 31 << true << true
-                                << qint64(100) << qint64(100) << qint64(100) << qint64(41);
+    QTest::newRow("shift down") << "Button" << qint64(100) << qint64(100) << 31 << true << true << qint64(100)
+                                << qint64(100) << qint64(100) << qint64(41);
     QTest::newRow("shift left on width 1") << "Button" << qint64(100) << qint64(1) << 28 << true << true
                                            << qint64(100) << qint64(100) << qint64(1) << qint64(40);
     QTest::newRow("shift right at the edge") << "Button" << qint64(220) << qint64(100) << 29 << true << true
                                              << qint64(219) << qint64(100) << qint64(101) << qint64(40);
-    QTest::newRow("shift right on an icon moves") << "Icon" << qint64(100) << qint64(96) << 29 << true
-                                                  << true << qint64(101) << qint64(100) << qint64(96)
-                                                  << qint64(80);
-    QTest::newRow("shift down on a bitmap moves") << "SDBmp" << qint64(100) << qint64(50) << 31 << true
-                                                  << true << qint64(100) << qint64(101) << qint64(50)
-                                                  << qint64(40);
+    QTest::newRow("shift right on an icon moves") << "Icon" << qint64(100) << qint64(96) << 29 << true << true
+                                                  << qint64(101) << qint64(100) << qint64(96) << qint64(80);
+    QTest::newRow("shift down on a bitmap moves")
+        << "SDBmp" << qint64(100) << qint64(50) << 31 << true << true << qint64(100) << qint64(101)
+        << qint64(50) << qint64(40);
     QTest::newRow("other key") << "Button" << qint64(100) << qint64(100) << int('a') << false << false
                                << qint64(100) << qint64(100) << qint64(100) << qint64(40);
     QTest::newRow("other key with shift") << "Button" << qint64(100) << qint64(100) << 13 << true << false
@@ -926,7 +973,8 @@ void EditorTest::orientation()
     QVERIFY(!b.model.ScreenBmpPicture);
     QCOMPARE(b.model.ScreenBmpName, QStringLiteral("bg.bmp"));
     QCOMPARE(b.model.StatusText,
-             QStringLiteral("Orientation changed to Landscape. Existing display element functions are unchanged."));
+             QStringLiteral(
+                 "Orientation changed to Landscape. Existing display element functions are unchanged."));
 
     b.editor.OrientationButton_Click();
     QVERIFY(!b.model.LandscapeMode);
@@ -987,9 +1035,10 @@ void EditorTest::sampleColorArms()
     Bench b;
     b.editor.SampleColorButton_Click();
     QVERIFY(b.model.ScreenSampleMode);
-    QCOMPARE(b.model.StatusText,
-             QStringLiteral("Sample Color: click any pixel inside the screen preview. The RGB565 decimal value "
-                            "will appear in the Sampled RGB565 box."));
+    QCOMPARE(
+        b.model.StatusText,
+        QStringLiteral("Sample Color: click any pixel inside the screen preview. The RGB565 decimal value "
+                       "will appear in the Sampled RGB565 box."));
     QVERIFY(b.repaints > 0);
 
     // Without a background picture the button goes straight to the bitmap dialog.
@@ -1030,7 +1079,8 @@ void EditorTest::applyPickedColorClamps_data()
     QTest::newRow("text -5") << qint64(15) << qint64(-5) << QStringLiteral("0");
     QTest::newRow("background max") << qint64(16) << std::numeric_limits<qint64>::max()
                                     << QStringLiteral("65535");
-    QTest::newRow("background min") << qint64(16) << std::numeric_limits<qint64>::min() << QStringLiteral("0");
+    QTest::newRow("background min") << qint64(16) << std::numeric_limits<qint64>::min()
+                                    << QStringLiteral("0");
 }
 
 void EditorTest::applyPickedColorClamps()
