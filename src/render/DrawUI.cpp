@@ -8,6 +8,7 @@
 #include "render/Rgb565.h"
 #include "render/ScreenView.h"
 
+#include <QImage>
 #include <QPainter>
 
 #include <limits>
@@ -36,6 +37,11 @@ constexpr QRgb NotesText = 0x9FB0C3;
 constexpr QRgb PickerFill = 0x101216;
 constexpr QRgb PickerOutline = 0x68717E;
 constexpr QRgb PickerSwatchOutline = 0xB7C0CA;
+
+constexpr int PickerCellWidth = 4;
+constexpr int PickerCellHeight = 3;
+constexpr int PickerCellColumns = 80; // 320 / 4
+constexpr int PickerCellRows = 60;    // 180 / 3
 
 // The text settings that one step of the paint leaves in force for the next.
 // The chrome never sets a face: the painter's own face, the platform's
@@ -258,13 +264,19 @@ TextSettings DrawColorPicker(QPainter &g, const CanvasLayout &layout, const Scre
     SetColor(g, SubtitleGrey);
     DrawText(g, layout.PickerHint, PickerHintText);
 
-    // 80 x 60 cells of 4 x 3 pixels, each in the full-depth colour of its top-left point.
+    // 80 x 60 cells of 4 x 3 pixels, each in the full-depth colour of its
+    // top-left point. The cells go into one small picture that is drawn
+    // enlarged without smoothing: the same pixels as 4,800 separate fills, at a
+    // fraction of the cost.
     const CanvasRect &field = layout.PickerSpectrum;
-    for (qint64 y = 0; y < field.h; y += 3) {
-        for (qint64 x = 0; x < field.w; x += 4) {
-            g.fillRect(QRect(ToInt(field.x + x), ToInt(field.y + y), 4, 3), PickerColorAt(x, y));
-        }
+    QImage cells(PickerCellColumns, PickerCellRows, QImage::Format_RGB32);
+    for (int row = 0; row < PickerCellRows; ++row) {
+        auto *line = reinterpret_cast<QRgb *>(cells.scanLine(row));
+        for (int column = 0; column < PickerCellColumns; ++column)
+            line[column] = PickerColorAt(column * PickerCellWidth, row * PickerCellHeight).rgb();
     }
+    g.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    g.drawImage(ToQRect(field), cells);
     SetColor(g, White);
     StrokeRect(g, field);
 
