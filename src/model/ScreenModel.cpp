@@ -32,6 +32,12 @@ QString BasicBool(bool b)
     return b ? QStringLiteral("1") : QStringLiteral("0");
 }
 
+QString OrientationTitle(bool landscape)
+{
+    return landscape ? QStringLiteral("Z4R Basic Screen Designer \u2014 Landscape 480 \u00D7 320")
+                     : QStringLiteral("Z4R Basic Screen Designer \u2014 Portrait 320 \u00D7 480");
+}
+
 void DefaultElementSize(const QString &kind, qint64 &w, qint64 &h)
 {
     w = 100;

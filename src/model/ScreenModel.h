@@ -90,5 +90,9 @@ public:
 
 QString BasicBool(bool b);
 
+// The window title that names the orientation and the screen size, set by the
+// orientation command and by a project load.
+QString OrientationTitle(bool landscape);
+
 // Width × height a new element of the kind starts with ("SDBmp" takes its bitmap's size).
 void DefaultElementSize(const QString &kind, qint64 &w, qint64 &h);

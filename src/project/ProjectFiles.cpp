@@ -1,0 +1,96 @@
+#include "project/ProjectFiles.h"
+
+#include "app/Platform.h"
+#include "codegen/ScriptNames.h"
+#include "editor/BitmapSelection.h"
+#include "model/ScreenModel.h"
+#include "project/ProjectReader.h"
+#include "project/ProjectWriter.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+void ShowSaveFailure(Platform &platform, const QString &errorText)
+{
+    platform.ShowMessage(QStringLiteral("The project could not be saved.\r\n") + errorText);
+}
+
+} // namespace
+
+void SaveProject(ScreenModel &model, Platform &platform)
+{
+    model.EnsureModel();
+    const QString path = platform.GetSaveFileName(
+        QStringLiteral("Save Z4R screen project"),
+        ScreenFunctionName(model.ScreenName) + QStringLiteral(".z4rscreen"), QString());
+    if (path.isEmpty())
+        return;
+
+    const QByteArray bytes = WriteProjectText(model);
+    // Written beside the target and renamed over it only when complete, so a
+    // failure at any point leaves an earlier project untouched.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        ShowSaveFailure(platform, file.errorString());
+        return;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        const QString error = file.errorString();
+        file.cancelWriting();
+        ShowSaveFailure(platform, error);
+        return;
+    }
+    if (!file.commit()) {
+        ShowSaveFailure(platform, file.errorString());
+        return;
+    }
+    model.UpdateStatus(QStringLiteral("Project saved: ") + QFileInfo(path).fileName());
+}
+
+void LoadProject(ScreenModel &model, Platform &platform)
+{
+    const QString path = platform.GetOpenFileName(QStringLiteral("Load Z4R screen project"), QString());
+    if (path.isEmpty())
+        return;
+
+    const QFileInfo info(path);
+    // Opening a pipe or a device could block or never end; a project is a plain file.
+    if (info.exists() && !info.isFile()) {
+        platform.ShowMessage(QStringLiteral("The project could not be loaded.\r\n") +
+                             QStringLiteral("This is not a regular file."));
+        return;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        platform.ShowMessage(QStringLiteral("The project could not be loaded.\r\n") + file.errorString());
+        return;
+    }
+    ProjectReadResult result = ReadProject(file, BmpPreviews::Reload);
+    file.close();
+    if (result.outcome != ProjectReadResult::Outcome::Loaded) {
+        platform.ShowMessage(result.Message());
+        return;
+    }
+    CommitLoadedProject(model, std::move(result.project), info.fileName());
+}
+
+void CommitLoadedProject(ScreenModel &model, LoadedProject project, const QString &fileName)
+{
+    model.LandscapeMode = project.LandscapeMode;
+    model.Elements = std::move(project.Elements);
+    model.ScreenColor = project.ScreenColor;
+    model.ScreenName = project.ScreenName;
+    model.StartNumber = project.StartNumber;
+    model.ScreenBmpName = project.ScreenBmpName;
+    model.ScreenBmpLocalPath = project.ScreenBmpLocalPath;
+    model.ScreenBmpRuntimePath = project.ScreenBmpRuntimePath;
+    LoadScreenBackgroundPreview(model);
+    model.SetTitle(OrientationTitle(model.LandscapeMode));
+    model.Selected = model.Elements.empty() ? -1 : 0;
+    model.NormalizeSelection();
+    model.RequestRepaint();
+    model.UpdateStatus(QStringLiteral("Project loaded: ") + fileName);
+}
