@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/DesignerCanvas.h"
+#include "editor/Editor.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -12,6 +13,7 @@ MainWindow::MainWindow(Platform *platform, QWidget *parent)
     : QWidget(parent)
     , m_ownPlatform(platform ? nullptr : std::make_unique<QtPlatform>(this))
     , m_platform(platform ? platform : m_ownPlatform.get())
+    , m_editor(std::make_unique<Editor>(m_model, *m_platform))
 {
     setWindowTitle(ScreenModel::DefaultTitle);
     resize(OpeningWidth, OpeningHeight);
@@ -24,6 +26,7 @@ MainWindow::MainWindow(Platform *platform, QWidget *parent)
 
     m_designer = new DesignerCanvas(m_model, this);
     m_designer->setGeometry(0, 0, OpeningWidth, OpeningHeight);
+    m_designer->SetEditor(m_editor.get());
 
     m_sampledColorLabel = new QLabel(QStringLiteral("Untitled"), this);
     m_sampledColorLabel->setObjectName(QStringLiteral("SampledColorLabel"));
@@ -57,6 +60,7 @@ MainWindow::MainWindow(Platform *platform, QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    m_designer->SetEditor(nullptr);
     m_model.RepaintRequested = nullptr;
     m_model.TitleChanged = nullptr;
     m_model.SampledColorFieldChanged = nullptr;

@@ -8,6 +8,7 @@
 #include <memory>
 
 class DesignerCanvas;
+class Editor;
 class QLabel;
 class QLineEdit;
 
@@ -33,6 +34,7 @@ public:
 
     ScreenModel &Model() { return m_model; }
     Platform &PlatformServices() { return *m_platform; }
+    Editor &Interaction() { return *m_editor; }
     DesignerCanvas *Designer() const { return m_designer; }
     QLabel *SampledColorLabel() const { return m_sampledColorLabel; }
     QLineEdit *SampledColorField() const { return m_sampledColorField; }
@@ -44,6 +46,7 @@ private:
     ScreenModel m_model;
     std::unique_ptr<QtPlatform> m_ownPlatform;
     Platform *m_platform;
+    std::unique_ptr<Editor> m_editor;
     DesignerCanvas *m_designer;
     QLabel *m_sampledColorLabel;
     QLineEdit *m_sampledColorField;

@@ -1,10 +1,14 @@
 #include "editor/ValueDialog.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
+
+#include <limits>
 
 ValueDialog::ValueDialog(QWidget *parent)
     : QDialog(parent)
@@ -18,6 +22,11 @@ ValueDialog::ValueDialog(QWidget *parent)
     setFixedSize(560, 168);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
     setAutoFillBackground(true);
     QPalette windowPalette = palette();
     windowPalette.setColor(QPalette::Window, QColor::fromRgb(0xF5F6F8));
@@ -38,6 +47,9 @@ ValueDialog::ValueDialog(QWidget *parent)
 
     m_valueField->setGeometry(18, 62, 524, 28);
     m_valueField->setFont(promptFont);
+    // The field takes any text: a long caption read from a project file must
+    // come back whole when OK is pressed on it unchanged.
+    m_valueField->setMaxLength(std::numeric_limits<int>::max());
     QPalette fieldPalette = m_valueField->palette();
     fieldPalette.setColor(QPalette::Text, QColor::fromRgb(0x000000));
     fieldPalette.setColor(QPalette::Base, QColor::fromRgb(0xFFFFFF));

@@ -6,6 +6,7 @@
 #include "model/SharedRules.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -87,6 +88,12 @@ void ScreenModel::RemoveElementByIndex(qint64 index)
         return;
     Elements.erase(Elements.begin() + index);
     NormalizeSelection();
+}
+
+bool ScreenModel::HasValidSelection()
+{
+    EnsureModel();
+    return std::as_const(*this).HasValidSelection();
 }
 
 bool ScreenModel::HasValidSelection() const

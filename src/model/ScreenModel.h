@@ -60,6 +60,9 @@ public:
     DesignElement *ElementByIndex(qint64 index);
     const DesignElement *ElementByIndex(qint64 index) const;
     void RemoveElementByIndex(qint64 index);
+    // The non-const form first brings the model into shape (EnsureModel), as
+    // the editor's callers expect; the const form only tests.
+    bool HasValidSelection();
     bool HasValidSelection() const;
     DesignElement *SelectedElement();
     const DesignElement *SelectedElement() const;

@@ -1,0 +1,322 @@
+#include "FakePlatform.h"
+#include "editor/BitmapSelection.h"
+#include "model/ScreenModel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString kDialogTitle = QStringLiteral("Select a 16-bit or 24-bit BMP for the SD card");
+const QString kStoragePrompt = QStringLiteral("Where will this BMP be stored on the ESP32?\n"
+                                              "Enter S for SD card (/sdcard) or P for SPIFFS (/spiffs).");
+const QString kNameMessage = QStringLiteral("Please select a file whose name ends in .bmp.");
+const QString kLoadMessage = QStringLiteral("The BMP could not be loaded.");
+
+// How the storage prompt is answered.
+const QString kCancel = QStringLiteral("<cancel>");
+const QString kNotAsked = QStringLiteral("<not asked>");
+
+enum class Message { None, BadName, LoadFailed };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Message)
+
+class TestSDBmpAddition : public QObject
+{
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void initTestCase();
+    void addBitmap_data();
+    void addBitmap();
+    void loadFailureMessages_data();
+    void loadFailureMessages();
+    void selectSDBmpClearsResultsOnFailure();
+    void chooseBmpRuntimePath_data();
+    void chooseBmpRuntimePath();
+    void secondBitmapSharesNothingWithTheFirst();
+
+  private:
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    void writeBmp(const QString &name, int w, int h);
+    void writeBytes(const QString &name, const QByteArray &bytes);
+
+    QTemporaryDir m_dir;
+};
+
+void TestSDBmpAddition::writeBmp(const QString &name, int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB888);
+    image.fill(QColor(10, 200, 30));
+    QVERIFY(image.save(path(name), "BMP"));
+}
+
+void TestSDBmpAddition::writeBytes(const QString &name, const QByteArray &bytes)
+{
+    QFile file(path(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+void TestSDBmpAddition::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    writeBmp(QStringLiteral("small.bmp"), 100, 50);
+    writeBmp(QStringLiteral("large.bmp"), 800, 600);
+    writeBmp(QStringLiteral("SHOUT.BMP"), 40, 30);
+    writeBmp(QString::fromUtf8("my pic \u00E9t\u00E9.bmp"), 20, 10);
+    writeBmp(QStringLiteral("picture.png"), 20, 10);
+    writeBmp(QStringLiteral(".bmp"), 20, 10);
+    writeBmp(QStringLiteral("a.bmp.png"), 20, 10);
+    writeBytes(QStringLiteral("empty.bmp"), QByteArray());
+    // A BMP signature followed by nonsense.
+    writeBytes(QStringLiteral("corrupt.bmp"), QByteArray("BM\x01\x02garbage that is no bitmap at all", 36));
+    // A text file that merely carries a .bmp name.
+    writeBytes(QStringLiteral("text.bmp"), QByteArray("just some words\r\n"));
+}
+
+void TestSDBmpAddition::addBitmap_data()
+{
+    QTest::addColumn<QString>("file");    // empty: the file dialog is cancelled
+    QTest::addColumn<QString>("storage"); // the answer typed into the storage prompt
+    QTest::addColumn<Message>("message");
+    QTest::addColumn<QString>("runtimePath"); // empty: nothing is added
+    QTest::addColumn<qint64>("before");       // elements already on the screen
+    QTest::addColumn<QList<qint64>>("geometry");
+
+    using G = QList<qint64>;
+    QTest::newRow("file dialog cancelled") << "" << kNotAsked << Message::None << "" << qint64(1) << G{};
+    QTest::newRow("png name") << "picture.png" << kNotAsked << Message::BadName << "" << qint64(1) << G{};
+    QTest::newRow("name exactly .bmp") << ".bmp" << kNotAsked << Message::BadName << "" << qint64(1) << G{};
+    QTest::newRow("name ending .bmp.png")
+        << "a.bmp.png" << kNotAsked << Message::BadName << "" << qint64(1) << G{};
+    QTest::newRow("zero-byte file") << "empty.bmp" << kNotAsked << Message::LoadFailed << "" << qint64(1)
+                                    << G{};
+    QTest::newRow("corrupt BMP") << "corrupt.bmp" << kNotAsked << Message::LoadFailed << "" << qint64(1)
+                                 << G{};
+    QTest::newRow("text with a bmp name")
+        << "text.bmp" << kNotAsked << Message::LoadFailed << "" << qint64(1) << G{};
+    QTest::newRow("missing file") << "gone.bmp" << kNotAsked << Message::LoadFailed << "" << qint64(1) << G{};
+    QTest::newRow("answer SD") << "small.bmp"
+                               << "SD" << Message::None << "" << qint64(1) << G{};
+    QTest::newRow("answer /spiffs") << "small.bmp"
+                                    << "/spiffs" << Message::None << "" << qint64(1) << G{};
+    QTest::newRow("empty answer with OK") << "small.bmp"
+                                          << "" << Message::None << "" << qint64(1) << G{};
+    QTest::newRow("storage prompt cancelled")
+        << "small.bmp" << kCancel << Message::None << "" << qint64(1) << G{};
+    QTest::newRow("S") << "small.bmp"
+                       << "S" << Message::None << "/sdcard/small.bmp" << qint64(1) << G{26, 26, 100, 50};
+    QTest::newRow("lower-case s") << "small.bmp"
+                                  << "s" << Message::None << "/sdcard/small.bmp" << qint64(0)
+                                  << G{20, 20, 100, 50};
+    QTest::newRow("S with blanks") << "small.bmp"
+                                   << "  S \t" << Message::None << "/sdcard/small.bmp" << qint64(7)
+                                   << G{62, 62, 100, 50};
+    QTest::newRow("P") << "small.bmp"
+                       << "P" << Message::None << "/spiffs/small.bmp" << qint64(1) << G{26, 26, 100, 50};
+    QTest::newRow("lower-case p with blanks")
+        << "small.bmp"
+        << " p " << Message::None << "/spiffs/small.bmp" << qint64(2) << G{32, 32, 100, 50};
+    QTest::newRow("800 x 600 clamped")
+        << "large.bmp"
+        << "S" << Message::None << "/sdcard/large.bmp" << qint64(3) << G{0, 0, 320, 480};
+    QTest::newRow("upper-case .BMP") << "SHOUT.BMP"
+                                     << "P" << Message::None << "/spiffs/SHOUT.BMP" << qint64(1)
+                                     << G{26, 26, 40, 30};
+    const QString odd = QString::fromUtf8("my pic \u00E9t\u00E9.bmp");
+    QTest::newRow("blanks and non-ASCII in the name")
+        << odd << "S" << Message::None << QStringLiteral("/sdcard/") + odd << qint64(1) << G{26, 26, 20, 10};
+}
+
+void TestSDBmpAddition::addBitmap()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, storage);
+    QFETCH(Message, message);
+    QFETCH(QString, runtimePath);
+    QFETCH(qint64, before);
+    QFETCH(QList<qint64>, geometry);
+
+    ScreenModel model;
+    model.ScreenColor = QStringLiteral("2016");
+    for (qint64 i = 0; i < before; ++i)
+        model.Elements.push_back(DesignElement(QStringLiteral("Button"), i + 1, 0, 0, 10, 10));
+    model.Selected = before > 0 ? 0 : -1;
+    const qint64 selectedBefore = model.Selected;
+    int repaints = 0;
+    model.RepaintRequested = [&repaints] { ++repaints; };
+
+    FakePlatform platform;
+    if (!file.isEmpty())
+        platform.openFileAnswers.push_back(path(file));
+    if (storage == kCancel)
+        platform.cancelPrompt();
+    else if (storage != kNotAsked)
+        platform.answerPrompt(storage);
+
+    model.AddElement(QStringLiteral("SDBmp"), platform);
+
+    QCOMPARE(platform.openFileCalls.size(), 1);
+    QCOMPARE(platform.openFileCalls[0].title, kDialogTitle);
+    QVERIFY(platform.openFileCalls[0].filter.isEmpty());
+
+    switch (message) {
+    case Message::None:
+        QVERIFY2(platform.messages.isEmpty(), qPrintable(platform.messages.join(u'|')));
+        break;
+    case Message::BadName:
+        QCOMPARE(platform.messages, QStringList{kNameMessage});
+        break;
+    case Message::LoadFailed: {
+        QCOMPARE(platform.messages.size(), 1);
+        const QStringList lines = platform.messages[0].split(u'\n');
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], kLoadMessage);
+        QVERIFY(!lines[1].trimmed().isEmpty());
+        break;
+    }
+    }
+
+    if (storage == kNotAsked) {
+        QVERIFY(platform.promptCalls.isEmpty());
+    } else {
+        QCOMPARE(platform.promptCalls.size(), 1);
+        QCOMPARE(platform.promptCalls[0].prompt, kStoragePrompt);
+        QCOMPARE(platform.promptCalls[0].title, QStringLiteral("BMP storage"));
+        QCOMPARE(platform.promptCalls[0].defaultText, QStringLiteral("S"));
+    }
+
+    if (runtimePath.isEmpty()) {
+        QCOMPARE(model.Count(), before);
+        QCOMPARE(model.Selected, selectedBefore);
+        QCOMPARE(repaints, 0);
+        return;
+    }
+
+    QCOMPARE(model.Count(), before + 1);
+    QCOMPARE(model.Selected, before);
+    QCOMPARE(repaints, 1);
+    const DesignElement &e = model.Elements.back();
+    const QImage expectedImage(path(file));
+    QCOMPARE(e.Kind, QStringLiteral("SDBmp"));
+    QCOMPARE(e.Number, before + 1);
+    QCOMPARE(e.Name, QStringLiteral("SDBMP1"));
+    QCOMPARE(e.Caption, file);
+    QCOMPARE(e.BmpLocalPath, QDir::toNativeSeparators(QFileInfo(path(file)).absoluteFilePath()));
+    QCOMPARE(e.BmpRuntimePath, runtimePath);
+    QCOMPARE(e.BackgroundColor, QStringLiteral("2016"));
+    QVERIFY(e.BmpPicture);
+    QCOMPARE(e.BmpPicture->size(), expectedImage.size());
+    QCOMPARE((QList<qint64>{e.X, e.Y, e.W, e.H}), geometry);
+}
+
+void TestSDBmpAddition::loadFailureMessages_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("zero-byte file") << "empty.bmp";
+    QTest::newRow("corrupt BMP") << "corrupt.bmp";
+    QTest::newRow("missing file") << "gone.bmp";
+}
+
+void TestSDBmpAddition::loadFailureMessages()
+{
+    QFETCH(QString, file);
+    const BmpLoadResult result = LoadBmpFile(path(file));
+    QVERIFY(!result.picture);
+    QVERIFY(!result.error.isEmpty());
+}
+
+void TestSDBmpAddition::selectSDBmpClearsResultsOnFailure()
+{
+    const QStringList failing{QString(), QStringLiteral("picture.png"), QStringLiteral("corrupt.bmp")};
+    for (const QString &name : failing) {
+        FakePlatform platform;
+        if (!name.isEmpty())
+            platform.openFileAnswers.push_back(path(name));
+        BmpFile file{QStringLiteral("old.bmp"), QStringLiteral("/old.bmp")};
+        SharedPicture picture = std::make_shared<const QImage>(2, 2, QImage::Format_RGB32);
+        QVERIFY(!SelectSDBmp(platform, file, picture));
+        QVERIFY2(file.name.isEmpty() && file.nativePath.isEmpty(), qPrintable(name));
+        if (name == QLatin1String("corrupt.bmp"))
+            QVERIFY(!picture);
+    }
+
+    FakePlatform platform;
+    platform.openFileAnswers.push_back(path(QStringLiteral("small.bmp")));
+    BmpFile file;
+    SharedPicture picture;
+    QVERIFY(SelectSDBmp(platform, file, picture));
+    QCOMPARE(file.name, QStringLiteral("small.bmp"));
+    QVERIFY(picture);
+    QCOMPARE(picture->size(), QSize(100, 50));
+}
+
+void TestSDBmpAddition::chooseBmpRuntimePath_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("S") << "S"
+                       << "/sdcard/pic.bmp";
+    QTest::newRow("s") << "s"
+                       << "/sdcard/pic.bmp";
+    QTest::newRow("S with blanks") << " S "
+                                   << "/sdcard/pic.bmp";
+    QTest::newRow("P") << "P"
+                       << "/spiffs/pic.bmp";
+    QTest::newRow("p") << "p"
+                       << "/spiffs/pic.bmp";
+    QTest::newRow("P with tab and line break") << "\tP\n"
+                                               << "/spiffs/pic.bmp";
+    QTest::newRow("SD") << "SD"
+                        << "";
+    QTest::newRow("/spiffs") << "/spiffs"
+                             << "";
+    QTest::newRow("empty with OK") << ""
+                                   << "";
+    QTest::newRow("blank with OK") << "   "
+                                   << "";
+    QTest::newRow("cancelled") << kCancel << "";
+}
+
+void TestSDBmpAddition::chooseBmpRuntimePath()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, expected);
+    FakePlatform platform;
+    if (answer == kCancel)
+        platform.cancelPrompt();
+    else
+        platform.answerPrompt(answer);
+    QCOMPARE(ChooseBmpRuntimePath(platform, QStringLiteral("pic.bmp")), expected);
+    QCOMPARE(platform.promptCalls.size(), 1);
+    QVERIFY(platform.messages.isEmpty());
+}
+
+void TestSDBmpAddition::secondBitmapSharesNothingWithTheFirst()
+{
+    ScreenModel model;
+    FakePlatform platform;
+    platform.openFileAnswers.push_back(path(QStringLiteral("small.bmp")));
+    platform.answerPrompt(QStringLiteral("S"));
+    platform.openFileAnswers.push_back(path(QStringLiteral("SHOUT.BMP")));
+    platform.answerPrompt(QStringLiteral("P"));
+    model.AddElement(QStringLiteral("SDBmp"), platform);
+    model.AddElement(QStringLiteral("sdbmp"), platform);
+    QCOMPARE(model.Count(), qint64(2));
+    QCOMPARE(model.Elements[0].Name, QStringLiteral("SDBMP1"));
+    QCOMPARE(model.Elements[1].Name, QStringLiteral("SDBMP2"));
+    QCOMPARE(model.Elements[1].Kind, QStringLiteral("sdbmp"));
+    QCOMPARE(model.Elements[1].BmpRuntimePath, QStringLiteral("/spiffs/SHOUT.BMP"));
+    QVERIFY(model.Elements[0].BmpPicture != model.Elements[1].BmpPicture);
+}
+
+QTEST_GUILESS_MAIN(TestSDBmpAddition)
+#include "tst_sdbmpaddition.moc"
