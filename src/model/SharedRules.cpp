@@ -72,8 +72,37 @@ QString LowerText(const QString &text)
     return text.toLower();
 }
 
+namespace {
+
+bool IsAscii(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+char16_t AsciiUpper(char16_t c)
+{
+    return c >= u'a' && c <= u'z' ? char16_t(c - u'a' + u'A') : c;
+}
+
+} // namespace
+
 bool SameText(const QString &a, const QString &b)
 {
+    // Kinds and record keys are plain ASCII, where comparing letter by letter gives
+    // what comparing the upper-cased texts gives, without building them.
+    if (IsAscii(a) && IsAscii(b)) {
+        if (a.size() != b.size())
+            return false;
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            if (AsciiUpper(a[i].unicode()) != AsciiUpper(b[i].unicode()))
+                return false;
+        }
+        return true;
+    }
     return a.toUpper() == b.toUpper();
 }
 

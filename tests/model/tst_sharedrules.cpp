@@ -149,6 +149,11 @@ void TestSharedRules::sameText_data()
                                     << "Label" << false;
     QTest::newRow("non-ASCII case") << QString::fromUtf8("\u00E9t\u00E9")
                                     << QString::fromUtf8("\u00C9T\u00C9") << true;
+    QTest::newRow("digits and letters") << "z4rscreen1" << "Z4RSCREEN1" << true;
+    QTest::newRow("brackets are not letters") << "a[" << "A{" << false;
+    QTest::newRow("same length, other letter") << "ab" << "AC" << false;
+    QTest::newRow("dotless i upper-cases to I") << QString::fromUtf8("\u0131con") << "ICON" << true;
+    QTest::newRow("sharp s upper-cases to SS") << QString::fromUtf8("stra\u00DFe") << "STRASSE" << true;
 }
 
 void TestSharedRules::sameText()
