@@ -760,23 +760,23 @@ void ProjectReaderTest::rewriteIsAFixedPoint()
     QCOMPARE(Rewrite(once), once);
 }
 
-// Inputs the fuzzer once found troublesome stay here as regression cases.
+// The fuzzer's seed inputs, and any input it once found troublesome, stay
+// here as regression cases.
 void ProjectReaderTest::fuzzFindings_data()
 {
     QTest::addColumn<QString>("name");
-    const QDir dir(QStringLiteral(FIXTURE_DIR "/fuzz"));
-    const QStringList names = dir.entryList(QDir::Files);
-    for (const QString &name : names)
-        QTest::newRow(qPrintable(name)) << dir.filePath(name);
-    if (names.isEmpty())
-        QTest::newRow("none") << QString();
+    const QStringList folders = {QStringLiteral(FIXTURE_DIR "/fuzz"),
+                                 QStringLiteral(SOURCE_ROOT "/fuzz/corpus/fuzz_project_reader")};
+    for (const QString &folder : folders) {
+        const QDir dir(folder);
+        for (const QString &name : dir.entryList(QDir::Files))
+            QTest::newRow(qPrintable(dir.dirName() + QLatin1Char('/') + name)) << dir.filePath(name);
+    }
 }
 
 void ProjectReaderTest::fuzzFindings()
 {
     QFETCH(QString, name);
-    if (name.isEmpty())
-        QSKIP("no fuzz findings recorded");
     QFile file(name);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
