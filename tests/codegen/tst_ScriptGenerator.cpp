@@ -101,6 +101,7 @@ class ScriptGeneratorTest : public QObject
     void valuesGoInAsStored();
     void ensuresModelFirst();
     void backgroundPictureMakesNoDifference();
+    void unknownKindGetsItsLetLineOnly();
     void generatedName_data();
     void generatedName();
     void screenFunctionName_data();
@@ -479,6 +480,16 @@ void ScriptGeneratorTest::backgroundPictureMakesNoDifference()
     const QString without = GenerateBasic(model);
     model.ScreenBmpPicture = std::make_shared<const QImage>(320, 480, QImage::Format_RGB32);
     QCOMPARE(GenerateBasic(model), without);
+}
+
+void ScriptGeneratorTest::unknownKindGetsItsLetLineOnly()
+{
+    ScreenModel model;
+    model.Elements.push_back(Element(QStringLiteral("Gauge"), 2, QStringLiteral("G")));
+    QStringList expected = kEmptyHead;
+    expected.insert(6, QStringLiteral("    let G = START_NUM + 2;"));
+    expected << kTail;
+    QCOMPARE(SplitLines(GenerateBasic(model)), expected);
 }
 
 void ScriptGeneratorTest::generatedName_data()
