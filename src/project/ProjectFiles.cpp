@@ -18,6 +18,24 @@ void ShowSaveFailure(Platform &platform, const QString &errorText)
     platform.ShowMessage(QStringLiteral("The project could not be saved.\r\n") + errorText);
 }
 
+// The number (from 1) of the first line the reader would refuse as too long, or 0.
+qint64 FirstOverlongLine(const QByteArray &text)
+{
+    qint64 number = 1;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf('\n', start);
+        if (end < 0)
+            end = text.size();
+        const qsizetype length = end - start - (end > start && text.at(end - 1) == '\r' ? 1 : 0);
+        if (length > MaxProjectLineBytes)
+            return number;
+        start = end + 1;
+        ++number;
+    }
+    return 0;
+}
+
 } // namespace
 
 void SaveProject(ScreenModel &model, Platform &platform)
@@ -30,6 +48,13 @@ void SaveProject(ScreenModel &model, Platform &platform)
         return;
 
     const QByteArray bytes = WriteProjectText(model);
+    // A file the reader would refuse is not written: the texts can be shortened first.
+    if (const qint64 line = FirstOverlongLine(bytes)) {
+        ShowSaveFailure(
+            platform,
+            QStringLiteral("Line %1 would be longer than %2 bytes.").arg(line).arg(MaxProjectLineBytes));
+        return;
+    }
     // Written beside the target and renamed over it only when complete, so a
     // failure at any point leaves an earlier project untouched.
     QSaveFile file(path);

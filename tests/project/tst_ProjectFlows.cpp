@@ -88,6 +88,8 @@ class ProjectFlowsTest : public QObject
     void saveFailures_data();
     void saveFailures();
     void saveFailureKeepsTheEarlierFile();
+    void saveRefusesALineTheReaderWouldRefuse();
+    void longTextsUpToTheLimitSaveAndLoad();
     void loadCancelled();
     void loadRefusals_data();
     void loadRefusals();
@@ -246,6 +248,41 @@ void ProjectFlowsTest::saveFailureKeepsTheEarlierFile()
 #else
     QSKIP("needs a file size limit");
 #endif
+}
+
+void ProjectFlowsTest::saveRefusesALineTheReaderWouldRefuse()
+{
+    const QString path = m_dir->filePath(QStringLiteral("long.z4rscreen"));
+    QVERIFY(WriteFile(path, "earlier"));
+    m_model.Elements[1].Caption = QString(1024 * 1024, QLatin1Char('c'));
+    const QString before = Snapshot(m_model);
+    m_platform.saveFileAnswers.push_back(path);
+    SaveProject(m_model, m_platform);
+    QCOMPARE(m_platform.messages,
+             QStringList{QStringLiteral(
+                 "The project could not be saved.\r\nLine 7 would be longer than 1048576 bytes.")});
+    QCOMPARE(ReadFile(path), QByteArray("earlier"));
+    QCOMPARE(Snapshot(m_model), before);
+}
+
+void ProjectFlowsTest::longTextsUpToTheLimitSaveAndLoad()
+{
+    const QString path = m_dir->filePath(QStringLiteral("long.z4rscreen"));
+    // 600 KiB of UTF-8 caption and a name that triples when escaped.
+    const QString caption(300 * 1024, QChar(u'\u00E9'));
+    const QString name(100, QLatin1Char('%'));
+    m_model.Elements[0].Caption = caption;
+    m_model.Elements[0].Name = name;
+    m_platform.saveFileAnswers.push_back(path);
+    SaveProject(m_model, m_platform);
+    QVERIFY(m_platform.messages.isEmpty());
+
+    ScreenModel other;
+    m_platform.openFileAnswers.push_back(path);
+    LoadProject(other, m_platform);
+    QVERIFY(m_platform.messages.isEmpty());
+    QCOMPARE(other.Elements.at(0).Caption, caption);
+    QCOMPARE(other.Elements.at(0).Name, name);
 }
 
 void ProjectFlowsTest::loadCancelled()
