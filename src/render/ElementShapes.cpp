@@ -153,7 +153,7 @@ QPointF Polar(qint64 cx, qint64 cy, double degrees, double r)
 void CentredCaption(ShapeBuilder &b)
 {
     const ElementFrame &f = b.f;
-    const qint64 tw = Round(D(Z4RTextPixelWidth(b.e.Caption, b.e.Font)) * b.s);
+    const qint64 tw = Round(D(Z4RTextPixelWidth(PreviewTextPart(b.e.Caption), b.e.Font)) * b.s);
     const qint64 x = Trunc(D(f.ex) + std::max(0.0, Difference(f.ew, tw) / 2.0));
     b.Text(b.e.Caption, x, b.CentredBaseline(), b.e.Font, SatSub(SatAdd(f.ex, f.ew), b.R(3)));
 }
@@ -187,7 +187,7 @@ void DrawTextBox(ShapeBuilder &b)
 
 void DrawPasswordTextBox(ShapeBuilder &b)
 {
-    DrawBoxedText(b, QString(CharacterCount(b.e.Caption), u'*'));
+    DrawBoxedText(b, QString(CharacterCount(PreviewTextPart(b.e.Caption)), u'*'));
 }
 
 void DrawLabel(ShapeBuilder &b)
@@ -487,9 +487,17 @@ ElementShapes ComputeElementShapes(const DesignElement &e, bool selected, qint64
     shapes.frame = ComputeElementFrame(e, originX, originY, scale, canvasScale);
     shapes.steps.reserve(24);
     ShapeBuilder builder(e, shapes.frame, visible, shapes.steps);
-    for (const KindBody &body : kBodies) {
-        if (IsKind(e, body.kind)) {
-            body.draw(builder);
+    // The kind texts upper-cased once: the lookup runs for every element of every paint.
+    static const std::vector<QString> upperKinds = [] {
+        std::vector<QString> kinds;
+        for (const KindBody &body : kBodies)
+            kinds.push_back(UpperText(QString::fromLatin1(body.kind)));
+        return kinds;
+    }();
+    const QString kind = UpperText(e.Kind);
+    for (size_t i = 0; i < std::size(kBodies); ++i) {
+        if (kind == upperKinds[i]) {
+            kBodies[i].draw(builder);
             break;
         }
     }

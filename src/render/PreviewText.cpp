@@ -5,8 +5,10 @@
 #include "render/Painting.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QRawFont>
 
 #include <algorithm>
 
@@ -112,6 +114,16 @@ bool LayoutWord(QStringView text, qsizetype i, qsizetype end, qint64 font, doubl
 
 } // namespace
 
+QStringView PreviewTextPart(QStringView text)
+{
+    if (text.size() <= PreviewTextLimit)
+        return text;
+    // Never split a surrogate pair.
+    const qsizetype end =
+        text[PreviewTextLimit - 1].isHighSurrogate() ? PreviewTextLimit - 1 : PreviewTextLimit;
+    return text.left(end);
+}
+
 PreviewFont Z4RPreviewFont(qint64 font, double scale)
 {
     PreviewFont result;
@@ -124,6 +136,7 @@ GlyphLayout LayoutZ4RPreviewText(QStringView text, qint64 x, qint64 baseline, qi
                                  qint64 maxX, const VisibleArea &visible)
 {
     GlyphLayout glyphs;
+    text = PreviewTextPart(text);
     double pen = double(x);
     const double line = double(baseline);
     for (qsizetype i = 0; i < text.size(); i += CharacterLength(text, i)) {
@@ -152,6 +165,7 @@ GlyphLayout LayoutZ4RPreviewWrappedText(QStringView text, qint64 x, qint64 y, qi
     GlyphLayout glyphs;
     if (!WrappedTextAppliesFont(text, w, h))
         return glyphs;
+    text = PreviewTextPart(text);
     const qint64 lineH = std::max<qint64>(1, Round(double(Z4RFontPixelHeight(font)) * scale));
     const qint64 base = Round(double(Z4RFontAscent(font)) * scale);
     const qint64 blank = ScaledAdvance(U' ', font, scale);
@@ -220,21 +234,21 @@ void DrawCentered(QPainter &g, const QString &text, qint64 x, qint64 y, qint64 w
 {
     const VisibleArea visible = known ? *known : PainterVisibleArea(g);
     const QFontMetricsF metrics(g.font(), g.device());
-    // A text that already overflows the box and the view with its first
-    // characters starts at x + 4 whatever follows, and what follows cannot
-    // show: measure and draw only that much of a very long text.
-    constexpr qsizetype Prefix = 1024;
-    QString shown = text;
+    // A text whose first characters already overflow both the box and the view
+    // starts at x + 4 whatever follows, and what follows cannot show: only that
+    // head is measured and drawn.
+    constexpr qsizetype Head = 1024;
+    QString shown = PreviewTextPart(text).toString();
     double width = 0;
-    if (text.size() > Prefix) {
-        const QString head = text.left(Prefix);
+    if (shown.size() > Head) {
+        const QString head = shown.left(shown[Head - 1].isHighSurrogate() ? Head - 1 : Head);
         width = metrics.horizontalAdvance(head);
         if (width > double(w) - 8.0 && width > visible.right - visible.left)
             shown = head;
         else
-            width = metrics.horizontalAdvance(text);
+            width = metrics.horizontalAdvance(shown);
     } else {
-        width = metrics.horizontalAdvance(text);
+        width = metrics.horizontalAdvance(shown);
     }
     const QPointF at = CenteredTextPosition(width, x, y, w, h);
     if (at.x() > visible.right + VisibleArea::GlyphMargin ||
@@ -247,6 +261,12 @@ void DrawCentered(QPainter &g, const QString &text, qint64 x, qint64 y, qint64 w
 void DrawPreviewGlyphs(QPainter &g, const GlyphLayout &glyphs, const VisibleArea *known)
 {
     const VisibleArea visible = known ? *known : PainterVisibleArea(g);
+    // The glyphs the current face holds go out in one run at their own
+    // positions; others (control characters, characters the face lacks) are
+    // drawn one by one as text, so that the platform may pick a fallback face.
+    const QRawFont face = QRawFont::fromFont(g.font());
+    QList<quint32> indexes;
+    QList<QPointF> positions;
     for (const PreviewGlyph &glyph : glyphs) {
         if (!GlyphMayShow(visible, glyph.x, glyph.baseline))
             continue;
@@ -259,8 +279,24 @@ void DrawPreviewGlyphs(QPainter &g, const GlyphLayout &glyphs, const VisibleArea
         } else {
             units[0] = QChar(char16_t(glyph.character));
         }
+        quint32 index = 0;
+        int count = 1;
+        if (glyph.character >= 32 && glyph.character != 127 && face.isValid() &&
+            face.supportsCharacter(glyph.character) &&
+            face.glyphIndexesForChars(units, int(length), &index, &count) && count == 1 && index != 0) {
+            indexes.push_back(index);
+            positions.push_back(QPointF(glyph.x, glyph.baseline));
+            continue;
+        }
         g.drawText(QPointF(glyph.x, glyph.baseline), QString::fromRawData(units, length));
     }
+    if (indexes.isEmpty())
+        return;
+    QGlyphRun run;
+    run.setRawFont(face);
+    run.setGlyphIndexes(indexes);
+    run.setPositions(positions);
+    g.drawGlyphRun(QPointF(0, 0), run);
 }
 
 VisibleArea PainterVisibleArea(const QPainter &g)

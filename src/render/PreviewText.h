@@ -28,6 +28,14 @@ struct VisibleArea
     static constexpr double GlyphMargin = 256;
 };
 
+// Preview texts are laid out, measured and drawn up to this many UTF-16 units.
+// A box on the device screen cannot show more glyphs than that, and a project
+// file's megabyte caption would otherwise cost its full length on every paint.
+inline constexpr qsizetype PreviewTextLimit = 65536;
+
+// The part of a text that the preview considers.
+QStringView PreviewTextPart(QStringView text);
+
 // The desktop face and size that show a device font at a scale. Text is never bold.
 struct PreviewFont
 {

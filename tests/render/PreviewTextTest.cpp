@@ -51,6 +51,7 @@ class PreviewTextTest : public QObject
     void centredTextUsesCurrentFont();
     void hugeBoxesStayBounded();
     void glyphsArePaintedWhereLaidOut();
+    void previewConsidersALimitedPart();
 };
 
 void PreviewTextTest::previewFont_data()
@@ -358,6 +359,20 @@ void PreviewTextTest::glyphsArePaintedWhereLaidOut()
     QVERIFY(!inkBetween(107, 115));
     QVERIFY(inkBetween(115, 122));
     QVERIFY(!inkBetween(0, 99));
+}
+
+void PreviewTextTest::previewConsidersALimitedPart()
+{
+    const QString longText(PreviewTextLimit + 10, u'i');
+    QCOMPARE(PreviewTextPart(longText).size(), PreviewTextLimit);
+    QCOMPARE(PreviewTextPart(u"short"), QStringView(u"short"));
+    // A surrogate pair across the limit is left out whole.
+    QString split(PreviewTextLimit - 1, u'i');
+    split += QString::fromUcs4(U"\U0001F600");
+    QCOMPARE(PreviewTextPart(split).size(), PreviewTextLimit - 1);
+    // A line without a cut-off places the whole part and nothing after it.
+    QCOMPARE(LayoutZ4RPreviewText(longText, 0, 20, 1, 1.0, std::numeric_limits<qint64>::max()).size(),
+             size_t(PreviewTextLimit));
 }
 
 QTEST_MAIN(PreviewTextTest)
