@@ -260,7 +260,7 @@ void DrawListBox(ShapeBuilder &b)
     b.Font(e.Font);
 
     // Items are the parts between "|"; an empty caption is one empty item.
-    const QStringView caption(e.Caption);
+    const QStringView caption = PreviewTextPart(e.Caption);
     qsizetype start = 0;
     for (qint64 i = 0;; ++i) {
         const qsizetype bar = caption.indexOf(u'|', start);

@@ -1,5 +1,6 @@
 #include "render/ElementShapes.h"
 
+#include "model/SharedRules.h"
 #include "render/ElementPreview.h"
 #include "render/Painting.h"
 
@@ -852,7 +853,7 @@ void ElementShapesTest::extremeValuesComputeWithoutOverflow()
         for (const qint64 value : {small, qint64(0), big}) {
             DesignElement e(QString::fromLatin1(kind), value, position, position, size, size);
             e.Value = value;
-            e.Minimum = -value;
+            e.Minimum = SatSub(0, value);
             e.Maximum = value;
             e.CornerRadius = value;
             e.IconNumber = value;

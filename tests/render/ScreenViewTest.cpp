@@ -59,6 +59,7 @@ class ScreenViewTest : public QObject
     void screenViewPixels();
     void screenViewClipsAtTheViewEdge();
     void screenViewRestoresTheDrawingState();
+    void hugeShapesAreCutToTheCanvas();
     void extremeValuesDrawWithoutCrash_data();
     void extremeValuesDrawWithoutCrash();
     void fullScreensDraw();
@@ -348,6 +349,36 @@ void ScreenViewTest::screenViewRestoresTheDrawingState()
     QVERIFY(g.testRenderHint(QPainter::Antialiasing));
     QCOMPARE(g.pen().color().rgb() & 0xFFFFFFu, 0x555D69u);
     QCOMPARE(g.brush().color().rgb() & 0xFFFFFFu, 0x555D69u);
+}
+
+// Shapes far larger than the canvas draw their visible part: a rectangle is
+// cut, an oval filled row by row over the visible rows only.
+void ScreenViewTest::hugeShapesAreCutToTheCanvas()
+{
+    const qint64 huge = qint64(1) << 41;
+    ScreenModel model;
+    model.ScreenColor = QStringLiteral("31");
+    // An oval whose top, at y 240, crosses the screen; its box's outline lies on row 240.
+    model.Elements.push_back(Plain("Icon", 160 - huge / 2, 240, huge, huge, "63488"));
+    const QImage image = RenderHardwareScreen(model);
+    QCOMPARE(Rgb(image, 160, 239), 0x0000FFu);
+    QCOMPARE(Rgb(image, 160, 240), 0x707986u);
+    QCOMPARE(Rgb(image, 160, 241), 0xFF0000u);
+    QCOMPARE(Rgb(image, 1, 241), 0xFF0000u);
+    QCOMPARE(Rgb(image, 300, 470), 0xFF0000u);
+
+    // A label of 2^62 x 2^62 from the screen's origin fills the rest of the view.
+    model.Elements.clear();
+    model.Elements.push_back(Plain("Label", 0, 0, qint64(1) << 62, qint64(1) << 62, "63488"));
+    QImage canvas = CanvasImage();
+    QPainter g(&canvas);
+    DrawScreenView(g, model, PreviewGeometry(1500, 940, false));
+    g.end();
+    QCOMPARE(Rgb(canvas, 432, 170), 0x707986u); // its outline's corner
+    QCOMPARE(Rgb(canvas, 433, 171), 0xFF0000u);
+    QCOMPARE(Rgb(canvas, 1128, 866), 0xFF0000u);
+    QCOMPARE(Rgb(canvas, 431, 171), 0x111419u); // the view's margin left of it
+    QCOMPARE(Rgb(canvas, 1130, 866), 0x20242Bu);
 }
 
 void ScreenViewTest::extremeValuesDrawWithoutCrash_data()
