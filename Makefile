@@ -38,7 +38,7 @@ bench:
 	$(call install_missing,$(BENCH_PACKAGES))
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DDESIGNER_BUILD_TESTS=OFF -DDESIGNER_BUILD_BENCH=ON
 	cmake --build build-bench -j $(JOBS)
-	@for b in build-bench/bench/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done
+	@for b in build-bench/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done
 
 FUZZ_SECONDS ?= 60
 fuzz:
@@ -47,7 +47,7 @@ fuzz:
 		-DDESIGNER_BUILD_TESTS=OFF -DDESIGNER_BUILD_FUZZ=ON
 	cmake --build build-fuzz -j $(JOBS)
 	@for f in build-fuzz/fuzz/fuzz_*; do \
-		[ -x "$$f" ] || continue; name=$$(basename $$f); mkdir -p fuzz-out/$$name; \
+		[ -f "$$f" ] && [ -x "$$f" ] || continue; name=$$(basename $$f); mkdir -p fuzz-out/$$name; \
 		QT_QPA_PLATFORM=offscreen $$f -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=fuzz-out/$$name/ \
 			fuzz-out/$$name fuzz/corpus/$$name || exit 1; \
 	done
