@@ -33,7 +33,11 @@ void QtPlatform::ShowMessage(const QString &text)
 {
     QMessageBox box(m_parent);
     box.setWindowTitle(QApplication::applicationName());
-    box.setText(text);
+    // Messages carry CR LF between their lines; the box wants plain line feeds.
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(shown);
     box.setIcon(QMessageBox::NoIcon);
     box.exec();
 }
