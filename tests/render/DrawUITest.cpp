@@ -59,6 +59,19 @@ int StatusInkRight(const QImage &image)
     return right;
 }
 
+// The box holding every pixel of (x0, y0) .. (x1, y1) that differs from the fill under the text.
+QRect InkBounds(const QImage &image, int x0, int y0, int x1, int y1, QRgb fill)
+{
+    QRect ink;
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            if (Pixel(image, x, y) != fill)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
 } // namespace
 
 class DrawUITest : public QObject
@@ -81,6 +94,10 @@ class DrawUITest : public QObject
     void pickerParts();
     void pickerClosedDrawsNothing();
     void statusTextSize();
+    void longStatusTextIsNotCut();
+    void listRowsRunPastThePanel();
+    void textsSitOnTheirAnchors_data();
+    void textsSitOnTheirAnchors();
     void drawsAtEverySize_data();
     void drawsAtEverySize();
     void degenerateSizesDoNotCrash();
@@ -382,6 +399,59 @@ void DrawUITest::statusTextSize()
              qPrintable(QStringLiteral("%1 vs %2").arg(openRight).arg(closedRight)));
     QVERIFY2(openRight > closedRight - closedRight / 6,
              qPrintable(QStringLiteral("%1 vs %2").arg(openRight).arg(closedRight)));
+}
+
+void DrawUITest::longStatusTextIsNotCut()
+{
+    ScreenModel model = ModelWithElements(1, 0);
+    model.StatusText = QString(300, QLatin1Char('M'));
+    const QImage image = Render(model);
+    // Neither wrapped nor shortened: the text runs on to the canvas's last column.
+    QCOMPARE(StatusInkRight(image), 1499);
+    const QRect ink = InkBounds(image, 0, 898, 1499, 939, 0x15181D);
+    QVERIFY2(ink.height() < 20, qPrintable(QString::number(ink.height())));
+}
+
+void DrawUITest::listRowsRunPastThePanel()
+{
+    ScreenModel model = ModelWithElements(48, 0);
+    model.StatusText.clear();
+    const QImage image = Render(model);
+    // Row 24 (baseline 878) is drawn below the panel's lower edge (y 867) on the canvas background.
+    QVERIFY(!InkBounds(image, 26, 869, 170, 878, 0x20242B).isEmpty());
+    // Rows 25 and 26 (baselines 906 and 934) lie under the status band, which is drawn after them.
+    QVERIFY(InkBounds(image, 0, 898, 1499, 939, 0x15181D).isEmpty());
+}
+
+void DrawUITest::textsSitOnTheirAnchors_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<uint>("fill");
+
+    // Texts without descenders, so that their ink ends on the row above the baseline.
+    QTest::newRow("ELEMENTS") << 24 << 180 << 140 << 0x292E36u;
+    QTest::newRow("list row 1  Label over the band") << 26 << 206 << 140 << 0x164F8Fu;
+    QTest::newRow("Start number label") << 1152 << 230 << 125 << 0x292E36u;
+    QTest::newRow("Start number value") << 1292 << 230 << 160 << 0x171B21u;
+    QTest::newRow("first notes line") << 1162 << 846 << 300 << 0x111419u;
+    QTest::newRow("status text") << 16 << 924 << 600 << 0x15181Du;
+}
+
+void DrawUITest::textsSitOnTheirAnchors()
+{
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(int, width);
+    QFETCH(uint, fill);
+    ScreenModel model = ModelWithElements(1, 0);
+    model.StatusText = QStringLiteral("READ");
+    const QImage image = Render(model);
+    const QRect ink = InkBounds(image, x - 4, y - 16, x + width, y + 3, fill);
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(ink.left() >= x - 1 && ink.left() <= x + 4, qPrintable(QString::number(ink.left())));
+    QVERIFY2(ink.bottom() >= y - 2 && ink.bottom() <= y, qPrintable(QString::number(ink.bottom())));
 }
 
 void DrawUITest::drawsAtEverySize_data()
