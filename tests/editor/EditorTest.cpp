@@ -1,6 +1,7 @@
 #include "editor/Editor.h"
 
 #include "FakePlatform.h"
+#include "editor/BitmapSelection.h"
 #include "model/PreviewGeometry.h"
 #include "model/ScreenModel.h"
 #include "render/Rgb565.h"
@@ -141,6 +142,9 @@ class EditorTest : public QObject
     void orientation();
     void backgroundCommand_data();
     void backgroundCommand();
+    void backgroundChoice_data();
+    void backgroundChoice();
+    void clearWithoutBackground();
     void sampleColorArms();
 
     void openColorPicker();
@@ -400,16 +404,19 @@ void EditorTest::bitmapCaptionAbandoned_data()
 {
     QTest::addColumn<bool>("chooseFile");
     QTest::addColumn<QString>("storage");
+    QTest::addColumn<bool>("storageCancelled");
     QTest::addColumn<bool>("repaints");
 
-    QTest::newRow("file dialog cancelled") << false << QString() << true;
-    QTest::newRow("storage answer neither S nor P") << true << QStringLiteral("SD") << false;
+    QTest::newRow("file dialog cancelled") << false << QString() << false << true;
+    QTest::newRow("storage answer neither S nor P") << true << QStringLiteral("SD") << false << false;
+    QTest::newRow("storage prompt cancelled") << true << QString() << true << false;
 }
 
 void EditorTest::bitmapCaptionAbandoned()
 {
     QFETCH(bool, chooseFile);
     QFETCH(QString, storage);
+    QFETCH(bool, storageCancelled);
     QFETCH(bool, repaints);
 
     QTemporaryDir dir;
@@ -419,7 +426,10 @@ void EditorTest::bitmapCaptionAbandoned()
     b.Selected().Caption = QStringLiteral("old.bmp");
     if (chooseFile)
         b.platform.openFileAnswers.push_back(path);
-    b.platform.answerPrompt(storage);
+    if (storageCancelled)
+        b.platform.cancelPrompt();
+    else
+        b.platform.answerPrompt(storage);
     b.editor.EditProperty(7);
 
     QCOMPARE(b.Selected().Caption, QStringLiteral("old.bmp"));
@@ -1028,6 +1038,117 @@ void EditorTest::backgroundCommand()
                  QStringLiteral("Screen background BMP cleared; solid Screen RGB565 color will be used."));
     // Replacing opens the bitmap dialog (cancelled here, which keeps the old background).
     QCOMPARE(b.platform.openFileCalls.size(), replaceAsked ? 1 : 0);
+}
+
+void EditorTest::backgroundChoice_data()
+{
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("h");
+    QTest::addColumn<bool>("storageCancelled");
+    QTest::addColumn<QString>("storage");
+    QTest::addColumn<QString>("message");     // empty: none
+    QTest::addColumn<QString>("runtimePath"); // empty: the old background stays
+
+    const QString none;
+    QTest::newRow("portrait, S") << false << 320 << 480 << false << QStringLiteral("S") << none
+                                 << QStringLiteral("/sdcard/bg.bmp");
+    QTest::newRow("portrait, p with blanks") << false << 320 << 480 << false << QStringLiteral(" p ") << none
+                                             << QStringLiteral("/spiffs/bg.bmp");
+    QTest::newRow("landscape, s") << true << 480 << 320 << false << QStringLiteral("s") << none
+                                  << QStringLiteral("/sdcard/bg.bmp");
+    QTest::newRow("landscape refuses a portrait picture")
+        << true << 320 << 480 << false << QStringLiteral("S")
+        << QStringLiteral("A screen background BMP must be exactly 480 pixels wide by 320 pixels high.\n"
+                          "Selected image: 320 \u00D7 480")
+        << none;
+    QTest::newRow("one pixel too high")
+        << false << 320 << 481 << false << QStringLiteral("S")
+        << QStringLiteral("A screen background BMP must be exactly 320 pixels wide by 480 pixels high.\n"
+                          "Selected image: 320 \u00D7 481")
+        << none;
+    QTest::newRow("storage answer SD") << false << 320 << 480 << false << QStringLiteral("SD") << none << none;
+    QTest::newRow("storage answer empty") << false << 320 << 480 << false << QString() << none << none;
+    QTest::newRow("storage prompt cancelled") << false << 320 << 480 << true << QString() << none << none;
+}
+
+void EditorTest::backgroundChoice()
+{
+    QFETCH(bool, landscape);
+    QFETCH(int, w);
+    QFETCH(int, h);
+    QFETCH(bool, storageCancelled);
+    QFETCH(QString, storage);
+    QFETCH(QString, message);
+    QFETCH(QString, runtimePath);
+
+    QTemporaryDir dir;
+    const QString path = WriteBmp(dir, QStringLiteral("bg.bmp"), w, h);
+    Bench b;
+    b.model.LandscapeMode = landscape;
+    // A background named by a project whose picture did not reload: the button goes straight to the dialog.
+    b.model.ScreenBmpName = QStringLiteral("old.bmp");
+    b.model.ScreenBmpLocalPath = QStringLiteral("/old/old.bmp");
+    b.model.ScreenBmpRuntimePath = QStringLiteral("/sdcard/old.bmp");
+    b.model.StatusText = QStringLiteral("before");
+    b.platform.openFileAnswers.push_back(path);
+    if (storageCancelled)
+        b.platform.cancelPrompt();
+    else
+        b.platform.answerPrompt(storage);
+    b.editor.BackgroundBmpButton_Click();
+
+    QCOMPARE(b.platform.openFileCalls.size(), 1);
+    QCOMPARE(b.platform.openFileCalls[0].title, QStringLiteral("Select a 16-bit or 24-bit BMP for the SD card"));
+    if (!message.isEmpty()) {
+        QCOMPARE(b.platform.messages, QStringList{message});
+        // The size is refused before the device path is asked for.
+        QVERIFY(b.platform.promptCalls.isEmpty());
+    } else {
+        QVERIFY(b.platform.messages.isEmpty());
+        QCOMPARE(b.platform.promptCalls.size(), 1);
+        QCOMPARE(b.platform.promptCalls[0].title, QStringLiteral("BMP storage"));
+    }
+
+    if (runtimePath.isEmpty()) {
+        QCOMPARE(b.model.ScreenBmpName, QStringLiteral("old.bmp"));
+        QCOMPARE(b.model.ScreenBmpLocalPath, QStringLiteral("/old/old.bmp"));
+        QCOMPARE(b.model.ScreenBmpRuntimePath, QStringLiteral("/sdcard/old.bmp"));
+        QVERIFY(!b.model.ScreenBmpPicture);
+        QCOMPARE(b.model.StatusText, QStringLiteral("before"));
+        return;
+    }
+    QCOMPARE(b.model.ScreenBmpName, QStringLiteral("bg.bmp"));
+    QCOMPARE(b.model.ScreenBmpLocalPath, QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+    QCOMPARE(b.model.ScreenBmpRuntimePath, runtimePath);
+    QVERIFY(b.model.ScreenBmpPicture);
+    QCOMPARE(b.model.ScreenBmpPicture->size(), QSize(w, h));
+    QCOMPARE(b.model.StatusText, QStringLiteral("Screen background BMP set to ") + runtimePath +
+                                     QStringLiteral(". It will use reserved element number 0."));
+    QVERIFY(b.repaints > 0);
+}
+
+void EditorTest::clearWithoutBackground()
+{
+    Bench b;
+    b.model.ScreenBmpName = QStringLiteral("bg.bmp");
+    b.model.ScreenBmpLocalPath = QStringLiteral("/x/bg.bmp");
+    b.model.ScreenBmpRuntimePath = QStringLiteral("/sdcard/bg.bmp");
+    b.model.ScreenBmpPicture = std::make_shared<const QImage>(320, 480, QImage::Format_RGB32);
+    b.platform.answerPrompt(QStringLiteral("c"));
+    b.editor.BackgroundBmpButton_Click();
+    QVERIFY(b.model.ScreenBmpName.isEmpty());
+    QVERIFY(b.model.ScreenBmpLocalPath.isEmpty());
+    QVERIFY(b.model.ScreenBmpRuntimePath.isEmpty());
+    QVERIFY(!b.model.ScreenBmpPicture);
+
+    // Clearing when nothing is set still reports and repaints.
+    b.model.StatusText = QStringLiteral("before");
+    b.repaints = 0;
+    ClearScreenBackgroundBmp(b.model);
+    QCOMPARE(b.model.StatusText,
+             QStringLiteral("Screen background BMP cleared; solid Screen RGB565 color will be used."));
+    QVERIFY(b.repaints > 0);
 }
 
 void EditorTest::sampleColorArms()
