@@ -1053,8 +1053,8 @@ void EditorTest::backgroundChoice_data()
     const QString none;
     QTest::newRow("portrait, S") << false << 320 << 480 << false << QStringLiteral("S") << none
                                  << QStringLiteral("/sdcard/bg.bmp");
-    QTest::newRow("portrait, p with blanks") << false << 320 << 480 << false << QStringLiteral(" p ") << none
-                                             << QStringLiteral("/spiffs/bg.bmp");
+    QTest::newRow("portrait, p with blanks")
+        << false << 320 << 480 << false << QStringLiteral(" p ") << none << QStringLiteral("/spiffs/bg.bmp");
     QTest::newRow("landscape, s") << true << 480 << 320 << false << QStringLiteral("s") << none
                                   << QStringLiteral("/sdcard/bg.bmp");
     QTest::newRow("landscape refuses a portrait picture")
@@ -1067,7 +1067,8 @@ void EditorTest::backgroundChoice_data()
         << QStringLiteral("A screen background BMP must be exactly 320 pixels wide by 480 pixels high.\n"
                           "Selected image: 320 \u00D7 481")
         << none;
-    QTest::newRow("storage answer SD") << false << 320 << 480 << false << QStringLiteral("SD") << none << none;
+    QTest::newRow("storage answer SD")
+        << false << 320 << 480 << false << QStringLiteral("SD") << none << none;
     QTest::newRow("storage answer empty") << false << 320 << 480 << false << QString() << none << none;
     QTest::newRow("storage prompt cancelled") << false << 320 << 480 << true << QString() << none << none;
 }
@@ -1099,7 +1100,8 @@ void EditorTest::backgroundChoice()
     b.editor.BackgroundBmpButton_Click();
 
     QCOMPARE(b.platform.openFileCalls.size(), 1);
-    QCOMPARE(b.platform.openFileCalls[0].title, QStringLiteral("Select a 16-bit or 24-bit BMP for the SD card"));
+    QCOMPARE(b.platform.openFileCalls[0].title,
+             QStringLiteral("Select a 16-bit or 24-bit BMP for the SD card"));
     if (!message.isEmpty()) {
         QCOMPARE(b.platform.messages, QStringList{message});
         // The size is refused before the device path is asked for.
