@@ -152,6 +152,7 @@ class EditorTest : public QObject
     void applyPickedColorClamps();
     void sampleScreen();
     void sampleOutsideTheScreenKeepsSamplingArmed();
+    void extremeValuesNeverBreakTheHandlers();
 };
 
 void EditorTest::propertyLimits_data()
@@ -1257,6 +1258,64 @@ void EditorTest::sampleOutsideTheScreenKeepsSamplingArmed()
     b.editor.SampleScreenAt(g.CanvasOriginX() - 1, g.CanvasOriginY());
     QVERIFY(b.model.ScreenSampleMode);
     QCOMPARE(b.model.StatusText, QStringLiteral("before"));
+}
+
+void EditorTest::extremeValuesNeverBreakTheHandlers()
+{
+    constexpr qint64 lo = std::numeric_limits<qint64>::min();
+    constexpr qint64 hi = std::numeric_limits<qint64>::max();
+    const PreviewGeometry g = Bench().editor.Geometry();
+    const qint64 points[][2] = {
+        {lo, lo}, {hi, hi}, {lo, hi}, {g.MapX(0), g.MapY(0)}, {g.MapX(319), g.MapY(479)}};
+
+    for (const qint64 kind : {0, 1}) {
+        Bench b;
+        DesignElement &e =
+            b.Add(kind ? QStringLiteral("Icon") : QStringLiteral("RoundedButton"), hi, lo, hi, lo);
+        e.Number = lo;
+        for (const auto &p : points) {
+            b.model.Selected = 0;
+            b.editor.Designer_MouseDown(p[0], p[1]);
+            b.model.Selected = 0;
+            b.model.Dragging = true;
+            b.model.DragStartMouseX = p[1];
+            b.model.DragStartMouseY = p[0];
+            b.model.DragStartX = hi;
+            b.model.DragStartY = lo;
+            b.editor.Designer_MouseDrag(p[0], p[1]);
+            b.model.Dragging = false;
+            b.model.Resizing = true;
+            b.model.DragStartW = lo;
+            b.model.DragStartH = hi;
+            b.editor.Designer_MouseDrag(p[1], p[0]);
+            b.editor.Designer_MouseUp(p[0], p[1]);
+            const DesignElement &now = b.Selected();
+            QVERIFY(now.W >= 1 && now.W <= 320);
+            QVERIFY(now.H >= 1 && now.H <= 480);
+            QVERIFY(now.X >= 0 && now.X + now.W <= 320);
+            QVERIFY(now.Y >= 0 && now.Y + now.H <= 480);
+        }
+        for (const bool shift : {false, true}) {
+            b.platform.shiftDown = shift;
+            for (const char16_t code : {u'\x1c', u'\x1d', u'\x1e', u'\x1f'})
+                QVERIFY(b.editor.Designer_KeyDown(QString(QChar(code))));
+        }
+        for (const char *answer : {"-9223372036854775808", "99999999999999999999", "", "  "}) {
+            for (qint64 row = 1; row < 19; ++row) {
+                if (row == 7)
+                    continue; // the caption is stored as typed
+                b.platform.answerPrompt(QString::fromLatin1(answer));
+                b.editor.EditProperty(row);
+            }
+            const DesignElement &now = b.Selected();
+            QVERIFY(now.Number >= 1 && now.Number <= 48);
+            QVERIFY(now.X >= 0 && now.X + now.W <= 320);
+            QVERIFY(now.CornerRadius >= 1);
+        }
+        b.editor.SampleScreenAt(lo, hi);
+        b.editor.SampleScreenAt(hi, lo);
+        QVERIFY(b.model.SampledColorValue.isEmpty());
+    }
 }
 
 QTEST_MAIN(EditorTest)
