@@ -150,6 +150,8 @@ class CanvasInteractionTest : public QObject
     void arrowKeys();
     void deleteKeysAndButton();
     void tabStillMovesTheFocus();
+    void canvasConsumesItsKeys_data();
+    void canvasConsumesItsKeys();
     void duplicateButton();
     void orientationTitleAndClamping();
     void copyPutsTheScriptOnTheClipboard();
@@ -771,6 +773,35 @@ void CanvasInteractionTest::tabStillMovesTheFocus()
     QCOMPARE(w.model().Elements[0].X, 19);
     w.key(Qt::Key_Tab);
     QVERIFY(w.window->SampledColorField()->hasFocus());
+}
+
+void CanvasInteractionTest::canvasConsumesItsKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("selection");
+    QTest::addColumn<bool>("consumed");
+
+    QTest::newRow("left") << int(Qt::Key_Left) << true << true;
+    QTest::newRow("down without a selection") << int(Qt::Key_Down) << false << true;
+    QTest::newRow("backspace without a selection") << int(Qt::Key_Backspace) << false << true;
+    QTest::newRow("delete") << int(Qt::Key_Delete) << true << true;
+    QTest::newRow("a letter goes on") << int(Qt::Key_A) << true << false;
+    QTest::newRow("return goes on") << int(Qt::Key_Return) << true << false;
+}
+
+void CanvasInteractionTest::canvasConsumesItsKeys()
+{
+    QFETCH(int, key);
+    QFETCH(bool, selection);
+    QFETCH(bool, consumed);
+
+    Window w;
+    if (!selection)
+        w.model().Selected = -1;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(w.canvas, &press);
+    QCOMPARE(press.isAccepted(), consumed);
+    QCOMPARE(w.model().Count(), key == Qt::Key_Delete && selection ? 0 : 1);
 }
 
 void CanvasInteractionTest::duplicateButton()

@@ -1,6 +1,7 @@
 #include "editor/Editor.h"
 
 #include "FakePlatform.h"
+#include "editor/BitmapSelection.h"
 #include "model/PreviewGeometry.h"
 #include "model/ScreenModel.h"
 #include "render/Rgb565.h"
@@ -141,6 +142,9 @@ class EditorTest : public QObject
     void orientation();
     void backgroundCommand_data();
     void backgroundCommand();
+    void backgroundChoice_data();
+    void backgroundChoice();
+    void clearWithoutBackground();
     void sampleColorArms();
 
     void openColorPicker();
@@ -148,6 +152,7 @@ class EditorTest : public QObject
     void applyPickedColorClamps();
     void sampleScreen();
     void sampleOutsideTheScreenKeepsSamplingArmed();
+    void extremeValuesNeverBreakTheHandlers();
 };
 
 void EditorTest::propertyLimits_data()
@@ -400,16 +405,19 @@ void EditorTest::bitmapCaptionAbandoned_data()
 {
     QTest::addColumn<bool>("chooseFile");
     QTest::addColumn<QString>("storage");
+    QTest::addColumn<bool>("storageCancelled");
     QTest::addColumn<bool>("repaints");
 
-    QTest::newRow("file dialog cancelled") << false << QString() << true;
-    QTest::newRow("storage answer neither S nor P") << true << QStringLiteral("SD") << false;
+    QTest::newRow("file dialog cancelled") << false << QString() << false << true;
+    QTest::newRow("storage answer neither S nor P") << true << QStringLiteral("SD") << false << false;
+    QTest::newRow("storage prompt cancelled") << true << QString() << true << false;
 }
 
 void EditorTest::bitmapCaptionAbandoned()
 {
     QFETCH(bool, chooseFile);
     QFETCH(QString, storage);
+    QFETCH(bool, storageCancelled);
     QFETCH(bool, repaints);
 
     QTemporaryDir dir;
@@ -419,7 +427,10 @@ void EditorTest::bitmapCaptionAbandoned()
     b.Selected().Caption = QStringLiteral("old.bmp");
     if (chooseFile)
         b.platform.openFileAnswers.push_back(path);
-    b.platform.answerPrompt(storage);
+    if (storageCancelled)
+        b.platform.cancelPrompt();
+    else
+        b.platform.answerPrompt(storage);
     b.editor.EditProperty(7);
 
     QCOMPARE(b.Selected().Caption, QStringLiteral("old.bmp"));
@@ -1030,6 +1041,119 @@ void EditorTest::backgroundCommand()
     QCOMPARE(b.platform.openFileCalls.size(), replaceAsked ? 1 : 0);
 }
 
+void EditorTest::backgroundChoice_data()
+{
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("h");
+    QTest::addColumn<bool>("storageCancelled");
+    QTest::addColumn<QString>("storage");
+    QTest::addColumn<QString>("message");     // empty: none
+    QTest::addColumn<QString>("runtimePath"); // empty: the old background stays
+
+    const QString none;
+    QTest::newRow("portrait, S") << false << 320 << 480 << false << QStringLiteral("S") << none
+                                 << QStringLiteral("/sdcard/bg.bmp");
+    QTest::newRow("portrait, p with blanks")
+        << false << 320 << 480 << false << QStringLiteral(" p ") << none << QStringLiteral("/spiffs/bg.bmp");
+    QTest::newRow("landscape, s") << true << 480 << 320 << false << QStringLiteral("s") << none
+                                  << QStringLiteral("/sdcard/bg.bmp");
+    QTest::newRow("landscape refuses a portrait picture")
+        << true << 320 << 480 << false << QStringLiteral("S")
+        << QStringLiteral("A screen background BMP must be exactly 480 pixels wide by 320 pixels high.\n"
+                          "Selected image: 320 \u00D7 480")
+        << none;
+    QTest::newRow("one pixel too high")
+        << false << 320 << 481 << false << QStringLiteral("S")
+        << QStringLiteral("A screen background BMP must be exactly 320 pixels wide by 480 pixels high.\n"
+                          "Selected image: 320 \u00D7 481")
+        << none;
+    QTest::newRow("storage answer SD")
+        << false << 320 << 480 << false << QStringLiteral("SD") << none << none;
+    QTest::newRow("storage answer empty") << false << 320 << 480 << false << QString() << none << none;
+    QTest::newRow("storage prompt cancelled") << false << 320 << 480 << true << QString() << none << none;
+}
+
+void EditorTest::backgroundChoice()
+{
+    QFETCH(bool, landscape);
+    QFETCH(int, w);
+    QFETCH(int, h);
+    QFETCH(bool, storageCancelled);
+    QFETCH(QString, storage);
+    QFETCH(QString, message);
+    QFETCH(QString, runtimePath);
+
+    QTemporaryDir dir;
+    const QString path = WriteBmp(dir, QStringLiteral("bg.bmp"), w, h);
+    Bench b;
+    b.model.LandscapeMode = landscape;
+    // A background named by a project whose picture did not reload: the button goes straight to the dialog.
+    b.model.ScreenBmpName = QStringLiteral("old.bmp");
+    b.model.ScreenBmpLocalPath = QStringLiteral("/old/old.bmp");
+    b.model.ScreenBmpRuntimePath = QStringLiteral("/sdcard/old.bmp");
+    b.model.StatusText = QStringLiteral("before");
+    b.platform.openFileAnswers.push_back(path);
+    if (storageCancelled)
+        b.platform.cancelPrompt();
+    else
+        b.platform.answerPrompt(storage);
+    b.editor.BackgroundBmpButton_Click();
+
+    QCOMPARE(b.platform.openFileCalls.size(), 1);
+    QCOMPARE(b.platform.openFileCalls[0].title,
+             QStringLiteral("Select a 16-bit or 24-bit BMP for the SD card"));
+    if (!message.isEmpty()) {
+        QCOMPARE(b.platform.messages, QStringList{message});
+        // The size is refused before the device path is asked for.
+        QVERIFY(b.platform.promptCalls.isEmpty());
+    } else {
+        QVERIFY(b.platform.messages.isEmpty());
+        QCOMPARE(b.platform.promptCalls.size(), 1);
+        QCOMPARE(b.platform.promptCalls[0].title, QStringLiteral("BMP storage"));
+    }
+
+    if (runtimePath.isEmpty()) {
+        QCOMPARE(b.model.ScreenBmpName, QStringLiteral("old.bmp"));
+        QCOMPARE(b.model.ScreenBmpLocalPath, QStringLiteral("/old/old.bmp"));
+        QCOMPARE(b.model.ScreenBmpRuntimePath, QStringLiteral("/sdcard/old.bmp"));
+        QVERIFY(!b.model.ScreenBmpPicture);
+        QCOMPARE(b.model.StatusText, QStringLiteral("before"));
+        return;
+    }
+    QCOMPARE(b.model.ScreenBmpName, QStringLiteral("bg.bmp"));
+    QCOMPARE(b.model.ScreenBmpLocalPath, QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+    QCOMPARE(b.model.ScreenBmpRuntimePath, runtimePath);
+    QVERIFY(b.model.ScreenBmpPicture);
+    QCOMPARE(b.model.ScreenBmpPicture->size(), QSize(w, h));
+    QCOMPARE(b.model.StatusText, QStringLiteral("Screen background BMP set to ") + runtimePath +
+                                     QStringLiteral(". It will use reserved element number 0."));
+    QVERIFY(b.repaints > 0);
+}
+
+void EditorTest::clearWithoutBackground()
+{
+    Bench b;
+    b.model.ScreenBmpName = QStringLiteral("bg.bmp");
+    b.model.ScreenBmpLocalPath = QStringLiteral("/x/bg.bmp");
+    b.model.ScreenBmpRuntimePath = QStringLiteral("/sdcard/bg.bmp");
+    b.model.ScreenBmpPicture = std::make_shared<const QImage>(320, 480, QImage::Format_RGB32);
+    b.platform.answerPrompt(QStringLiteral("c"));
+    b.editor.BackgroundBmpButton_Click();
+    QVERIFY(b.model.ScreenBmpName.isEmpty());
+    QVERIFY(b.model.ScreenBmpLocalPath.isEmpty());
+    QVERIFY(b.model.ScreenBmpRuntimePath.isEmpty());
+    QVERIFY(!b.model.ScreenBmpPicture);
+
+    // Clearing when nothing is set still reports and repaints.
+    b.model.StatusText = QStringLiteral("before");
+    b.repaints = 0;
+    ClearScreenBackgroundBmp(b.model);
+    QCOMPARE(b.model.StatusText,
+             QStringLiteral("Screen background BMP cleared; solid Screen RGB565 color will be used."));
+    QVERIFY(b.repaints > 0);
+}
+
 void EditorTest::sampleColorArms()
 {
     Bench b;
@@ -1134,6 +1258,64 @@ void EditorTest::sampleOutsideTheScreenKeepsSamplingArmed()
     b.editor.SampleScreenAt(g.CanvasOriginX() - 1, g.CanvasOriginY());
     QVERIFY(b.model.ScreenSampleMode);
     QCOMPARE(b.model.StatusText, QStringLiteral("before"));
+}
+
+void EditorTest::extremeValuesNeverBreakTheHandlers()
+{
+    constexpr qint64 lo = std::numeric_limits<qint64>::min();
+    constexpr qint64 hi = std::numeric_limits<qint64>::max();
+    const PreviewGeometry g = Bench().editor.Geometry();
+    const qint64 points[][2] = {
+        {lo, lo}, {hi, hi}, {lo, hi}, {g.MapX(0), g.MapY(0)}, {g.MapX(319), g.MapY(479)}};
+
+    for (const qint64 kind : {0, 1}) {
+        Bench b;
+        DesignElement &e =
+            b.Add(kind ? QStringLiteral("Icon") : QStringLiteral("RoundedButton"), hi, lo, hi, lo);
+        e.Number = lo;
+        for (const auto &p : points) {
+            b.model.Selected = 0;
+            b.editor.Designer_MouseDown(p[0], p[1]);
+            b.model.Selected = 0;
+            b.model.Dragging = true;
+            b.model.DragStartMouseX = p[1];
+            b.model.DragStartMouseY = p[0];
+            b.model.DragStartX = hi;
+            b.model.DragStartY = lo;
+            b.editor.Designer_MouseDrag(p[0], p[1]);
+            b.model.Dragging = false;
+            b.model.Resizing = true;
+            b.model.DragStartW = lo;
+            b.model.DragStartH = hi;
+            b.editor.Designer_MouseDrag(p[1], p[0]);
+            b.editor.Designer_MouseUp(p[0], p[1]);
+            const DesignElement &now = b.Selected();
+            QVERIFY(now.W >= 1 && now.W <= 320);
+            QVERIFY(now.H >= 1 && now.H <= 480);
+            QVERIFY(now.X >= 0 && now.X + now.W <= 320);
+            QVERIFY(now.Y >= 0 && now.Y + now.H <= 480);
+        }
+        for (const bool shift : {false, true}) {
+            b.platform.shiftDown = shift;
+            for (const char16_t code : {u'\x1c', u'\x1d', u'\x1e', u'\x1f'})
+                QVERIFY(b.editor.Designer_KeyDown(QString(QChar(code))));
+        }
+        for (const char *answer : {"-9223372036854775808", "99999999999999999999", "", "  "}) {
+            for (qint64 row = 1; row < 19; ++row) {
+                if (row == 7)
+                    continue; // the caption is stored as typed
+                b.platform.answerPrompt(QString::fromLatin1(answer));
+                b.editor.EditProperty(row);
+            }
+            const DesignElement &now = b.Selected();
+            QVERIFY(now.Number >= 1 && now.Number <= 48);
+            QVERIFY(now.X >= 0 && now.X + now.W <= 320);
+            QVERIFY(now.CornerRadius >= 1);
+        }
+        b.editor.SampleScreenAt(lo, hi);
+        b.editor.SampleScreenAt(hi, lo);
+        QVERIFY(b.model.SampledColorValue.isEmpty());
+    }
 }
 
 QTEST_MAIN(EditorTest)
