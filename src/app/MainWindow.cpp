@@ -68,6 +68,13 @@ MainWindow::~MainWindow()
 
 void MainWindow::Open()
 {
+    if (m_opened) {
+        show();
+        raise();
+        activateWindow();
+        return;
+    }
+    m_opened = true;
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(), size());
         frame.moveCenter(screen->availableGeometry().center());

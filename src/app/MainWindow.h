@@ -28,7 +28,8 @@ public:
     explicit MainWindow(Platform *platform = nullptr, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // Centres the window on the main screen, shows it and runs the opening handler.
+    // Centres the window on the main screen, shows it and runs the opening
+    // handler; once open, a further call only brings the same window forward.
     void Open();
     void Event_Opening();
 
@@ -50,4 +51,5 @@ private:
     DesignerCanvas *m_designer;
     QLabel *m_sampledColorLabel;
     QLineEdit *m_sampledColorField;
+    bool m_opened = false;
 };

@@ -28,6 +28,7 @@ class TestMainWindow : public QObject
 
   private Q_SLOTS:
     void stateRightAfterOpening();
+    void openingTwiceKeepsTheSameWindow();
     void windowSettings();
     void controlsWhenOpened();
     void controlsAfterResize_data();
@@ -90,6 +91,23 @@ void TestMainWindow::stateRightAfterOpening()
     QVERIFY(platform.messages.isEmpty());
     QVERIFY(platform.promptCalls.isEmpty());
     QVERIFY(platform.openFileCalls.isEmpty());
+}
+
+void TestMainWindow::openingTwiceKeepsTheSameWindow()
+{
+    FakePlatform platform;
+    MainWindow window(&platform);
+    window.Open();
+    window.Model().UpdateStatus(QStringLiteral("working"));
+    window.Model().Selected = -1;
+
+    // The opening handler runs once: no second label, status and selection kept.
+    window.Open();
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.Model().Count(), qint64(1));
+    QCOMPARE(window.Model().Elements.front().Name, QStringLiteral("LABEL1"));
+    QCOMPARE(window.Model().Selected, qint64(-1));
+    QCOMPARE(window.Model().StatusText, QStringLiteral("working"));
 }
 
 void TestMainWindow::windowSettings()

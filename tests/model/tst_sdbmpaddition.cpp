@@ -79,6 +79,32 @@ void TestSDBmpAddition::initTestCase()
     writeBytes(QStringLiteral("corrupt.bmp"), QByteArray("BM\x01\x02garbage that is no bitmap at all", 36));
     // A text file that merely carries a .bmp name.
     writeBytes(QStringLiteral("text.bmp"), QByteArray("just some words\r\n"));
+    // A valid header that claims 60000 x 60000 pixels over a few bytes of data.
+    QByteArray huge("BM", 2);
+    const auto le32 = [](QByteArray &out, quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            out.append(char((v >> (8 * i)) & 0xFF));
+    };
+    const auto le16 = [](QByteArray &out, quint16 v) {
+        out.append(char(v & 0xFF));
+        out.append(char(v >> 8));
+    };
+    le32(huge, 70);
+    le32(huge, 0);
+    le32(huge, 54);
+    le32(huge, 40);
+    le32(huge, 60000);
+    le32(huge, 60000);
+    le16(huge, 1);
+    le16(huge, 24);
+    le32(huge, 0);
+    le32(huge, 0);
+    le32(huge, 2835);
+    le32(huge, 2835);
+    le32(huge, 0);
+    le32(huge, 0);
+    huge.append(QByteArray(16, '\x7f'));
+    writeBytes(QStringLiteral("huge.bmp"), huge);
 }
 
 void TestSDBmpAddition::addBitmap_data()
@@ -103,6 +129,8 @@ void TestSDBmpAddition::addBitmap_data()
     QTest::newRow("text with a bmp name")
         << "text.bmp" << kNotAsked << Message::LoadFailed << "" << qint64(1) << G{};
     QTest::newRow("missing file") << "gone.bmp" << kNotAsked << Message::LoadFailed << "" << qint64(1) << G{};
+    QTest::newRow("header claiming a huge picture")
+        << "huge.bmp" << kNotAsked << Message::LoadFailed << "" << qint64(1) << G{};
     QTest::newRow("answer SD") << "small.bmp"
                                << "SD" << Message::None << "" << qint64(1) << G{};
     QTest::newRow("answer /spiffs") << "small.bmp"
@@ -223,6 +251,7 @@ void TestSDBmpAddition::loadFailureMessages_data()
     QTest::newRow("zero-byte file") << "empty.bmp";
     QTest::newRow("corrupt BMP") << "corrupt.bmp";
     QTest::newRow("missing file") << "gone.bmp";
+    QTest::newRow("header claiming a huge picture") << "huge.bmp";
 }
 
 void TestSDBmpAddition::loadFailureMessages()
