@@ -234,16 +234,16 @@ void DrawCentered(QPainter &g, const QString &text, qint64 x, qint64 y, qint64 w
 {
     const VisibleArea visible = known ? *known : PainterVisibleArea(g);
     const QFontMetricsF metrics(g.font(), g.device());
-    // A text whose first characters already overflow both the box and the view
-    // starts at x + 4 whatever follows, and what follows cannot show: only that
-    // head is measured and drawn.
+    // A text whose first characters already overflow the box starts at x + 4
+    // whatever follows; when those characters also reach past the view's right
+    // edge, what follows cannot show: only that head is measured and drawn.
     constexpr qsizetype Head = 1024;
     QString shown = PreviewTextPart(text).toString();
     double width = 0;
     if (shown.size() > Head) {
         const QString head = shown.left(shown[Head - 1].isHighSurrogate() ? Head - 1 : Head);
         width = metrics.horizontalAdvance(head);
-        if (width > double(w) - 8.0 && width > visible.right - visible.left)
+        if (width > double(w) - 8.0 && double(x) + 4.0 + width > visible.right + VisibleArea::GlyphMargin)
             shown = head;
         else
             width = metrics.horizontalAdvance(shown);

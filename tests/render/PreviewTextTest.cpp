@@ -3,6 +3,7 @@
 #include "render/Painting.h"
 
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
@@ -50,6 +51,7 @@ class PreviewTextTest : public QObject
     void centredPosition();
     void centredTextUsesCurrentFont();
     void hugeBoxesStayBounded();
+    void longCentredTextFromFarLeftReachesTheView();
     void glyphsArePaintedWhereLaidOut();
     void previewConsidersALimitedPart();
 };
@@ -338,6 +340,29 @@ void PreviewTextTest::hugeBoxesStayBounded()
     DrawZ4RPreviewWrappedText(g, text, small, small, big, big, 3, 1.0);
     DrawCentered(g, text, small, small, big, big);
     DrawCentered(g, text, big, big, big, big);
+}
+
+// A centred text wider than its box starts at x + 4 and runs on: begun far
+// left of the canvas, its later characters still cross the canvas.
+void PreviewTextTest::longCentredTextFromFarLeftReachesTheView()
+{
+    QImage image = Canvas();
+    QPainter g(&image);
+    SetDrawingColor(g, Qt::white);
+    ApplyZ4RPreviewFont(g, 2, 1.0, 1.0);
+    const QString text(4000, u'W');
+    const double width = QFontMetricsF(g.font(), g.device()).horizontalAdvance(text);
+    const double head = QFontMetricsF(g.font(), g.device()).horizontalAdvance(text.left(1024));
+    // The first 1024 characters end left of the canvas, the whole text right of it.
+    const qint64 x = -qint64(head) - 2000;
+    QVERIFY(double(x) + 4 + width > 600);
+    DrawCentered(g, text, x, 0, 100, 100);
+    g.end();
+    bool ink = false;
+    for (int y = 30; y < 60 && !ink; ++y)
+        for (int px = 0; px < 400 && !ink; ++px)
+            ink = qGray(image.pixel(px, y)) > 128;
+    QVERIFY(ink);
 }
 
 void PreviewTextTest::glyphsArePaintedWhereLaidOut()

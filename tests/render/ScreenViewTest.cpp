@@ -57,6 +57,7 @@ class ScreenViewTest : public QObject
     void hardwareBackgroundBitmap();
     void hardwareSDBmpPicture();
     void screenViewPixels();
+    void screenViewBitmapUnderTheGrid();
     void screenViewClipsAtTheViewEdge();
     void screenViewRestoresTheDrawingState();
     void hugeShapesAreCutToTheCanvas();
@@ -314,6 +315,35 @@ void ScreenViewTest::screenViewPixels()
     QCOMPARE(Rgb(image, 469, 339), 0xFF0000u);
     QCOMPARE(Rgb(image, 400, 330), 0xFF0000u);
     QCOMPARE(Rgb(image, 481, 330), 0x0000FFu);
+}
+
+// Landscape at 1500 x 940: the bitmap fills the preview (300, 271, 720, 480)
+// scaled by 1.5, the grid and the preview frame lie over it.
+void ScreenViewTest::screenViewBitmapUnderTheGrid()
+{
+    ScreenModel model;
+    model.LandscapeMode = true;
+    model.ScreenColor = QStringLiteral("31");
+    auto bitmap = std::make_shared<QImage>(480, 320, QImage::Format_RGB32);
+    bitmap->fill(QColor(0xFF0000));
+    {
+        QPainter p(bitmap.get());
+        p.fillRect(240, 0, 240, 320, QColor(0x00FF00));
+    }
+    model.ScreenBmpPicture = bitmap;
+    QImage image = CanvasImage();
+    QPainter g(&image);
+    DrawScreenView(g, model, PreviewGeometry(1500, 940, true));
+    g.end();
+    QCOMPARE(Rgb(image, 301, 272), 0xFF0000u);  // the bitmap, not the screen colour
+    QCOMPARE(Rgb(image, 650, 700), 0xFF0000u);  // device x 233
+    QCOMPARE(Rgb(image, 670, 700), 0x00FF00u);  // device x 246
+    QCOMPARE(Rgb(image, 1018, 749), 0x00FF00u); // the preview's last pixel inside the frame
+    QCOMPARE(Rgb(image, 660, 700), 0x202832u);  // the grid line for device x 240
+    QCOMPARE(Rgb(image, 650, 706), 0x202832u);  // the grid line for device y 290
+    QCOMPARE(Rgb(image, 300, 700), 0x617080u);  // the preview frame
+    QCOMPARE(Rgb(image, 700, 750), 0x617080u);
+    QCOMPARE(Rgb(image, 700, 752), 0x111419u); // the view's margin below the grid's last line
 }
 
 void ScreenViewTest::screenViewClipsAtTheViewEdge()
