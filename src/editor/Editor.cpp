@@ -486,40 +486,40 @@ void Editor::EditProperty(qint64 row)
     DesignElement *e = m_model.SelectedElement();
     if (!e || row < 0 || row >= kElementRowCount)
         return;
-    const ElementRow &spec = kElementRows[row];
+    const ElementRow &rowInfo = kElementRows[row];
     const QString title = QStringLiteral("Z4R property");
 
-    if (spec.rule == RowRule::None)
+    if (rowInfo.rule == RowRule::None)
         return;
-    if (spec.rule == RowRule::Caption && IsKind(*e, "SDBmp")) {
+    if (rowInfo.rule == RowRule::Caption && IsKind(*e, "SDBmp")) {
         EditBitmapCaption();
         return;
     }
 
-    if (spec.fixedSizeMessage && IsFixedSizeKind(e->Kind)) {
-        m_platform.ShowMessage(Text(spec.fixedSizeMessage));
+    if (rowInfo.fixedSizeMessage && IsFixedSizeKind(e->Kind)) {
+        m_platform.ShowMessage(Text(rowInfo.fixedSizeMessage));
     } else {
         QString current;
-        switch (spec.rule) {
+        switch (rowInfo.rule) {
         case RowRule::Name:
         case RowRule::Caption:
         case RowRule::Color:
-            current = e->*spec.text;
+            current = e->*rowInfo.text;
             break;
         case RowRule::Checked:
             current = BasicBool(e->Checked);
             break;
         default:
-            current = DecimalText(e->*spec.integer);
+            current = DecimalText(e->*rowInfo.integer);
             break;
         }
 
-        const QString answer = m_platform.InputBox(Text(spec.prompt), title, current);
+        const QString answer = m_platform.InputBox(Text(rowInfo.prompt), title, current);
         if (!answer.isEmpty()) {
             const qint64 n = ParseInteger(answer);
-            switch (spec.rule) {
+            switch (rowInfo.rule) {
             case RowRule::Integer:
-                e->*spec.integer = Clamp(n, spec.low, spec.high);
+                e->*rowInfo.integer = Clamp(n, rowInfo.low, rowInfo.high);
                 break;
             case RowRule::Name:
                 e->Name = ReplaceBlanks(UpperText(TrimText(answer)));
@@ -528,7 +528,7 @@ void Editor::EditProperty(qint64 row)
                 e->Caption = answer;
                 break;
             case RowRule::Color:
-                e->*spec.text = ColorText(n);
+                e->*rowInfo.text = ColorText(n);
                 break;
             case RowRule::Checked:
                 e->Checked = n != 0;
