@@ -3,6 +3,7 @@
 // turn into a script, and write a file that reads back to the same file.
 #include "codegen/ScriptGenerator.h"
 #include "model/ScreenModel.h"
+#include "project/ProjectFiles.h"
 #include "project/ProjectReader.h"
 #include "project/ProjectWriter.h"
 
@@ -20,20 +21,6 @@ void Require(bool condition, const char *what)
         std::fprintf(stderr, "fuzz_project_reader: %s\n", what);
         std::abort();
     }
-}
-
-// The model a load would commit, without reopening any picture from disk.
-void FillModel(ScreenModel &model, const LoadedProject &project)
-{
-    model.LandscapeMode = project.LandscapeMode;
-    model.Elements = project.Elements;
-    model.ScreenColor = project.ScreenColor;
-    model.ScreenName = project.ScreenName;
-    model.StartNumber = project.StartNumber;
-    model.ScreenBmpName = project.ScreenBmpName;
-    model.ScreenBmpLocalPath = project.ScreenBmpLocalPath;
-    model.ScreenBmpRuntimePath = project.ScreenBmpRuntimePath;
-    model.Selected = model.Elements.empty() ? -1 : 0;
 }
 
 void CheckLimits(const LoadedProject &project)
@@ -75,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     CheckLimits(first.project);
 
     ScreenModel model;
-    FillModel(model, first.project);
+    ApplyLoadedScreen(model, first.project);
     const QString script = GenerateBasic(model);
     Require(script.endsWith(QLatin1String("end function\r\n")), "script without its last line");
 
@@ -83,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const ProjectReadResult second = ReadProjectBytes(written);
     Require(second.outcome == ProjectReadResult::Outcome::Loaded, "written file does not read back");
     ScreenModel reread;
-    FillModel(reread, second.project);
+    ApplyLoadedScreen(reread, second.project);
     Require(WriteProjectText(reread) == written, "write, read, write is not a fixed point");
     return 0;
 }

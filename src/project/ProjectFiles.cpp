@@ -104,20 +104,25 @@ void LoadProject(ScreenModel &model, Platform &platform)
     CommitLoadedProject(model, std::move(result.project), info.fileName());
 }
 
-void CommitLoadedProject(ScreenModel &model, LoadedProject project, const QString &fileName)
+void ApplyLoadedScreen(ScreenModel &model, LoadedProject project)
 {
     model.LandscapeMode = project.LandscapeMode;
     model.Elements = std::move(project.Elements);
-    model.ScreenColor = project.ScreenColor;
-    model.ScreenName = project.ScreenName;
+    model.ScreenColor = std::move(project.ScreenColor);
+    model.ScreenName = std::move(project.ScreenName);
     model.StartNumber = project.StartNumber;
-    model.ScreenBmpName = project.ScreenBmpName;
-    model.ScreenBmpLocalPath = project.ScreenBmpLocalPath;
-    model.ScreenBmpRuntimePath = project.ScreenBmpRuntimePath;
-    LoadScreenBackgroundPreview(model);
-    model.SetTitle(OrientationTitle(model.LandscapeMode));
+    model.ScreenBmpName = std::move(project.ScreenBmpName);
+    model.ScreenBmpLocalPath = std::move(project.ScreenBmpLocalPath);
+    model.ScreenBmpRuntimePath = std::move(project.ScreenBmpRuntimePath);
     model.Selected = model.Elements.empty() ? -1 : 0;
     model.NormalizeSelection();
+}
+
+void CommitLoadedProject(ScreenModel &model, LoadedProject project, const QString &fileName)
+{
+    ApplyLoadedScreen(model, std::move(project));
+    LoadScreenBackgroundPreview(model);
+    model.SetTitle(OrientationTitle(model.LandscapeMode));
     model.RequestRepaint();
     model.UpdateStatus(QStringLiteral("Project loaded: ") + fileName);
 }

@@ -15,6 +15,11 @@ void SaveProject(ScreenModel &model, Platform &platform);
 // all when the file is refused or cannot be read.
 void LoadProject(ScreenModel &model, Platform &platform);
 
+// Puts a loaded project's screen into the model: orientation, elements, colour,
+// name, start number and the background texts; selects the first element.
+// Pictures are not reloaded.
+void ApplyLoadedScreen(ScreenModel &model, LoadedProject project);
+
 // Replaces the screen with a loaded project, reloads the background picture,
 // sets the title, selects the first element and reports the file name.
 void CommitLoadedProject(ScreenModel &model, LoadedProject project, const QString &fileName);

@@ -1,4 +1,5 @@
 #include "model/ScreenModel.h"
+#include "project/ProjectFiles.h"
 #include "project/ProjectReader.h"
 #include "project/ProjectWriter.h"
 
@@ -54,25 +55,13 @@ QString Describe(const DesignElement &e)
     return parts.join(QLatin1Char('|'));
 }
 
-void FillModel(ScreenModel &model, const LoadedProject &project)
-{
-    model.LandscapeMode = project.LandscapeMode;
-    model.Elements = project.Elements;
-    model.ScreenColor = project.ScreenColor;
-    model.ScreenName = project.ScreenName;
-    model.StartNumber = project.StartNumber;
-    model.ScreenBmpName = project.ScreenBmpName;
-    model.ScreenBmpLocalPath = project.ScreenBmpLocalPath;
-    model.ScreenBmpRuntimePath = project.ScreenBmpRuntimePath;
-}
-
 QByteArray Rewrite(const QByteArray &file)
 {
     const ProjectReadResult result = ReadProjectBytes(file);
     if (result.outcome != Outcome::Loaded)
         return "refused: " + result.Message().toUtf8();
     ScreenModel model;
-    FillModel(model, result.project);
+    ApplyLoadedScreen(model, result.project);
     return WriteProjectText(model);
 }
 
