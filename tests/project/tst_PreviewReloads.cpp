@@ -24,9 +24,9 @@ class PreviewReloadsTest : public QObject
 
   private:
     // A name in the temporary folder, or the text itself when it starts with "=".
-    QString PathFor(const QString &spec) const
+    QString PathFor(const QString &pathText) const
     {
-        return spec.startsWith(QLatin1Char('=')) ? spec.mid(1) : m_dir.filePath(spec);
+        return pathText.startsWith(QLatin1Char('=')) ? pathText.mid(1) : m_dir.filePath(pathText);
     }
 
     QTemporaryDir m_dir;
