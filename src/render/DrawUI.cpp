@@ -11,12 +11,9 @@
 #include <QImage>
 #include <QPainter>
 
-#include <limits>
 
-// A rectangle (x, y, w, h) of the layout covers the pixels x .. x + w - 1 and
-// y .. y + h - 1 when filled, and its outline is drawn on those same border
-// pixels, so that an outline over a fill frames exactly the filled area.
-// Antialiasing stays off, so every edge falls on whole pixels.
+// Rectangles are filled and outlined by the shared coverage rule of
+// render/Painting.h; antialiasing stays off, so every edge falls on whole pixels.
 
 namespace {
 
@@ -64,34 +61,6 @@ void Apply(QPainter &g, const TextSettings &text)
     SetFontBold(g, text.bold);
 }
 
-int ToInt(qint64 v)
-{
-    return int(Clamp<qint64>(v, std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::max() / 2));
-}
-
-QRect ToQRect(const CanvasRect &r)
-{
-    return QRect(ToInt(r.x), ToInt(r.y), ToInt(r.w), ToInt(r.h));
-}
-
-// Fills in the current drawing colour.
-void FillRect(QPainter &g, const CanvasRect &r)
-{
-    if (r.w > 0 && r.h > 0)
-        g.fillRect(ToQRect(r), g.brush());
-}
-
-// A one-pixel outline on the border pixels of the rectangle's fill.
-void StrokeRect(QPainter &g, const CanvasRect &r)
-{
-    if (r.w <= 0 || r.h <= 0)
-        return;
-    const QBrush brush = g.brush();
-    g.setBrush(Qt::NoBrush);
-    g.drawRect(QRect(ToInt(r.x), ToInt(r.y), ToInt(r.w) - 1, ToInt(r.h) - 1));
-    g.setBrush(brush);
-}
-
 // A rounded fill whose corner arcs are `arc` wide and high, covering the same
 // pixels as FillRect apart from the corners.
 void FillRoundRect(QPainter &g, const CanvasRect &r, qreal arc)
@@ -106,7 +75,7 @@ void FillRoundRect(QPainter &g, const CanvasRect &r, qreal arc)
 
 void DrawText(QPainter &g, const TextAnchor &at, const QString &text)
 {
-    g.drawText(QPoint(ToInt(at.x), ToInt(at.y)), text);
+    g.drawText(QPoint(ToPainterCoordinate(at.x), ToPainterCoordinate(at.y)), text);
 }
 
 // Leaves 12 pt, not bold, for the toolbar, the list and the inspector.
@@ -147,7 +116,7 @@ TextSettings DrawToolbox(QPainter &g, const CanvasLayout &layout, const ScreenMo
 {
     Apply(g, text);
     SetColor(g, PanelFill);
-    FillRect(g, layout.Toolbox);
+    FillCanvasRect(g, layout.Toolbox);
 
     SetColor(g, White);
     SetFontBold(g, true);
@@ -160,7 +129,7 @@ TextSettings DrawToolbox(QPainter &g, const CanvasLayout &layout, const ScreenMo
         const ToolboxRow &row = layout.ToolboxRows[i];
         if (qint64(i) == model.Selected) {
             SetColor(g, SelectedBand);
-            FillRect(g, row.band);
+            FillCanvasRect(g, row.band);
         }
         SetColor(g, White);
         DrawText(g, row.text, ToolboxRowText(model.Elements[i]));
@@ -183,7 +152,7 @@ void DrawProperty(QPainter &g, const InspectorRowLayout &row, const InspectorRow
     SetColor(g, LabelGrey);
     DrawText(g, row.label, content.label);
     SetColor(g, ValueCellFill);
-    FillRect(g, row.valueCell);
+    FillCanvasRect(g, row.valueCell);
     SetColor(g, White);
     DrawText(g, row.value, content.value);
 }
@@ -194,9 +163,9 @@ void DrawColorProperty(QPainter &g, const InspectorRowLayout &row, const Inspect
 {
     DrawProperty(g, row, content);
     SetDrawingColor(g, ColorFromRGB565(Clamp<qint64>(ParseInteger(content.value), 0, 65535)));
-    FillRect(g, row.swatch);
+    FillCanvasRect(g, row.swatch);
     SetColor(g, SwatchOutline);
-    StrokeRect(g, row.swatch);
+    StrokeCanvasRect(g, row.swatch);
     SetColor(g, ButtonFill);
     FillRoundRect(g, row.pickButton, 4);
     SetColor(g, White);
@@ -219,7 +188,7 @@ TextSettings DrawInspector(QPainter &g, const CanvasLayout &layout, const Screen
     Apply(g, text);
 
     SetColor(g, PanelFill);
-    FillRect(g, layout.Inspector);
+    FillCanvasRect(g, layout.Inspector);
     SetColor(g, White);
     SetFontBold(g, true);
     DrawText(g, layout.InspectorHeader, QStringLiteral("PROPERTIES (click a row to edit)"));
@@ -236,7 +205,7 @@ TextSettings DrawInspector(QPainter &g, const CanvasLayout &layout, const Screen
         DrawInspectorRow(g, layout.ElementRows[k], content.elementRows[k]);
 
     SetColor(g, NotesFill);
-    FillRect(g, layout.NotesBox);
+    FillCanvasRect(g, layout.NotesBox);
     SetColor(g, NotesText);
     for (qsizetype i = 0; i < content.notesLines.size() && size_t(i) < layout.NotesLines.size(); ++i)
         DrawText(g, layout.NotesLines[size_t(i)], content.notesLines[i]);
@@ -254,7 +223,7 @@ TextSettings DrawColorPicker(QPainter &g, const CanvasLayout &layout, const Scre
     SetColor(g, PickerFill);
     FillRoundRect(g, layout.ColorPicker, 12);
     SetColor(g, PickerOutline);
-    StrokeRect(g, layout.ColorPicker);
+    StrokeCanvasRect(g, layout.ColorPicker);
 
     SetColor(g, White);
     Apply(g, TextSettings{14, true});
@@ -278,18 +247,18 @@ TextSettings DrawColorPicker(QPainter &g, const CanvasLayout &layout, const Scre
     g.setRenderHint(QPainter::SmoothPixmapTransform, false);
     g.drawImage(ToQRect(field), cells);
     SetColor(g, White);
-    StrokeRect(g, field);
+    StrokeCanvasRect(g, field);
 
     SetColor(g, LabelGrey);
     DrawText(g, layout.PickerValueLabel, PickerValueLabelText);
     SetColor(g, ValueCellFill);
-    FillRect(g, layout.PickerValueBox);
+    FillCanvasRect(g, layout.PickerValueBox);
     SetColor(g, White);
     DrawText(g, layout.PickerValueText, model.ColorPickerValue);
     SetDrawingColor(g, ColorFromRGB565Text(model.ColorPickerValue));
-    FillRect(g, layout.PickerSwatch);
+    FillCanvasRect(g, layout.PickerSwatch);
     SetColor(g, PickerSwatchOutline);
-    StrokeRect(g, layout.PickerSwatch);
+    StrokeCanvasRect(g, layout.PickerSwatch);
     SetColor(g, ButtonFill);
     FillRoundRect(g, layout.PickerOKButton, 5);
     SetColor(g, White);
@@ -302,7 +271,7 @@ TextSettings DrawColorPicker(QPainter &g, const CanvasLayout &layout, const Scre
 void DrawStatusLine(QPainter &g, const CanvasLayout &layout, const ScreenModel &model, TextSettings text)
 {
     SetColor(g, StatusBand);
-    FillRect(g, layout.StatusLine);
+    FillCanvasRect(g, layout.StatusLine);
     SetColor(g, StatusTextGrey);
     Apply(g, text);
     DrawText(g, layout.StatusText, model.StatusText);
@@ -317,7 +286,7 @@ void DrawUI(QPainter &g, ScreenModel &model, qint64 canvasWidth, qint64 canvasHe
 
     g.setRenderHint(QPainter::Antialiasing, false);
     SetColor(g, CanvasBackground);
-    FillRect(g, layout.Canvas);
+    FillCanvasRect(g, layout.Canvas);
 
     // Each step returns the text settings it leaves in force; the next step
     // draws in them unless it sets its own.

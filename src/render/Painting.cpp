@@ -1,9 +1,13 @@
 #include "render/Painting.h"
 
+#include "model/SharedRules.h"
+
 #include <QFontDatabase>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+
+#include <limits>
 
 void SetDrawingColor(QPainter &g, const QColor &color)
 {
@@ -43,4 +47,32 @@ void SetFontBold(QPainter &g, bool bold)
 QString InterfaceFontFamily()
 {
     return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+
+int ToPainterCoordinate(qint64 v)
+{
+    return int(Clamp<qint64>(v, std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::max() / 2));
+}
+
+QRect ToQRect(const CanvasRect &r)
+{
+    return QRect(ToPainterCoordinate(r.x), ToPainterCoordinate(r.y), ToPainterCoordinate(r.w),
+                 ToPainterCoordinate(r.h));
+}
+
+void FillCanvasRect(QPainter &g, const CanvasRect &r)
+{
+    if (r.w > 0 && r.h > 0)
+        g.fillRect(ToQRect(r), g.brush());
+}
+
+void StrokeCanvasRect(QPainter &g, const CanvasRect &r)
+{
+    if (r.w <= 0 || r.h <= 0)
+        return;
+    const QRect area = ToQRect(r);
+    const QBrush brush = g.brush();
+    g.setBrush(Qt::NoBrush);
+    g.drawRect(QRect(area.x(), area.y(), area.width() - 1, area.height() - 1));
+    g.setBrush(brush);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "model/PreviewGeometry.h"
+
 #include <QColor>
+#include <QRect>
 #include <QString>
 
 class QPainter;
@@ -19,3 +22,12 @@ void SetFontBold(QPainter &g, bool bold);
 
 // The face of the platform's interface font, used by the editor's chrome.
 QString InterfaceFontFamily();
+
+// A canvas rectangle (x, y, w, h) covers the pixels x .. x + w - 1 and
+// y .. y + h - 1 when filled, and its outline lies on those same border pixels,
+// so an outline over a fill frames exactly the filled area. Coordinates are
+// limited to what Qt can take.
+int ToPainterCoordinate(qint64 v);
+QRect ToQRect(const CanvasRect &r);
+void FillCanvasRect(QPainter &g, const CanvasRect &r);   // in the current drawing colour
+void StrokeCanvasRect(QPainter &g, const CanvasRect &r); // one pixel, no fill

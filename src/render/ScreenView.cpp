@@ -13,22 +13,6 @@
 
 namespace {
 
-QRect ToRect(const CanvasRect &r)
-{
-    return QRect(int(r.x), int(r.y), int(r.w), int(r.h));
-}
-
-// A one-pixel outline on the border pixels of the rectangle's fill.
-void StrokeBorder(QPainter &g, const CanvasRect &r)
-{
-    if (r.w <= 0 || r.h <= 0)
-        return;
-    const QBrush brush = g.brush();
-    g.setBrush(Qt::NoBrush);
-    g.drawRect(QRect(int(r.x), int(r.y), int(r.w) - 1, int(r.h) - 1));
-    g.setBrush(brush);
-}
-
 void DrawBackgroundBitmap(QPainter &g, const ScreenModel &model, const QRect &target, qint64 w, qint64 h)
 {
     if (model.ScreenBmpPicture && !model.ScreenBmpPicture->isNull())
@@ -59,18 +43,18 @@ void DrawScreenView(QPainter &g, const ScreenModel &model, const PreviewGeometry
     g.setRenderHint(QPainter::Antialiasing, false);
 
     SetDrawingColor(g, QColor::fromRgb(ScreenViewColors::ViewFill));
-    g.fillRect(ToRect(layout.view), g.brush());
+    g.fillRect(ToQRect(layout.view), g.brush());
     SetDrawingColor(g, QColor::fromRgb(ScreenViewColors::ViewFrame));
-    StrokeBorder(g, layout.view);
+    StrokeCanvasRect(g, layout.view);
 
     // What the elements set (colour, clip, fonts) must not reach the chrome drawn next.
     g.save();
-    g.setClipRect(ToRect(layout.view), Qt::IntersectClip);
+    g.setClipRect(ToQRect(layout.view), Qt::IntersectClip);
 
     const CanvasRect &p = layout.preview;
     SetDrawingColor(g, layout.screenColor);
-    g.fillRect(ToRect(p), g.brush());
-    DrawBackgroundBitmap(g, model, ToRect(p), layout.screenWidth, layout.screenHeight);
+    g.fillRect(ToQRect(p), g.brush());
+    DrawBackgroundBitmap(g, model, ToQRect(p), layout.screenWidth, layout.screenHeight);
 
     SetDrawingColor(g, QColor::fromRgb(ScreenViewColors::Grid));
     for (const qint64 x : layout.gridX)
@@ -79,7 +63,7 @@ void DrawScreenView(QPainter &g, const ScreenModel &model, const PreviewGeometry
         g.drawLine(QPoint(int(p.x), int(y)), QPoint(int(p.x + p.w), int(y)));
 
     SetDrawingColor(g, QColor::fromRgb(ScreenViewColors::PreviewFrame));
-    StrokeBorder(g, p);
+    StrokeCanvasRect(g, p);
 
     // The first element finds the chrome's text settings; each later one the
     // font the elements before it left.
