@@ -62,6 +62,7 @@ BENCHMARK(BM_DrawUI)->Unit(benchmark::kMillisecond);
 
 void BM_CanvasLayout(benchmark::State &state)
 {
+    EnsureApplication(); // the layout measures the header title
     ScreenModel model = FullScreen();
     for (auto _ : state) {
         const CanvasLayout layout(model, 1500, 940);

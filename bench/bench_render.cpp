@@ -1,6 +1,7 @@
 #include "SampleScreens.h"
 #include "model/PreviewGeometry.h"
 #include "model/ScreenModel.h"
+#include "render/ChromeText.h"
 #include "render/Painting.h"
 #include "render/ScreenView.h"
 
@@ -22,7 +23,7 @@ void DrawScreenViewBench(benchmark::State &state)
     QImage canvas(1500, 940, QImage::Format_RGB32);
     canvas.fill(QColor(0x20242B));
     QPainter g(&canvas);
-    SetFontFace(g, InterfaceFontFamily());
+    SetFontFace(g, ChromeFontFamily());
     SetFontPoints(g, 12);
     for (auto _ : state) {
         DrawScreenView(g, model, geometry);

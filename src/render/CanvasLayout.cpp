@@ -2,6 +2,8 @@
 
 #include "model/ScreenModel.h"
 #include "model/SharedRules.h"
+#include "render/ChromeContent.h"
+#include "render/ChromeText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,12 +19,15 @@ constexpr qint64 PanelTop = 154; // the element list and the screen view
 constexpr qint64 InspectorTop = 114;
 constexpr qint64 ToolboxFirstBaseline = 206;
 constexpr qint64 ToolboxPitch = 28;
+// List lines and their header end with the selected band, inside the panel.
+constexpr qint64 ToolboxBandRight = 18 + 152;
 
 constexpr qint64 InspectorFirstElementRowY = 262;
 constexpr qint64 InspectorRowPitch = 30;
 constexpr qint64 InspectorCellHeight = 24;
 constexpr qint64 InspectorColumnWidth = 312; // the column's right edge is x + 312 = W - 36
 constexpr qint64 PickZoneOffset = 278;       // W - 70
+constexpr qint64 NotesPadding = 10;
 
 // Canvas sizes come from a widget; anything beyond this is treated as this, so
 // that no offset below can overflow.
@@ -30,6 +35,19 @@ constexpr qint64 MaxCanvasSide = qint64(1) << 30;
 
 constexpr qint64 PickerWidth = 380;
 constexpr qint64 PickerHeight = 280;
+constexpr qint64 PickerPadding = 20; // the title and the hint keep it on both sides
+
+// A text ends at least this far before the drawing that follows it.
+constexpr qint64 TextMargin = 2;
+constexpr qint64 HeaderGap = 12; // between the title and the subtitle
+constexpr qint64 HeaderSubtitleLeft = 210;
+constexpr qint64 HeaderRightMargin = 16;
+
+// The room of a text at x that must end before the drawing at nextLeft.
+qint64 RoomBefore(qint64 x, qint64 nextLeft)
+{
+    return std::max<qint64>(0, nextLeft - TextMargin - x);
+}
 
 ToolbarButton MakeButton(ToolbarCommand command, int row, int index, qint64 x, qint64 y, qint64 w,
                          const QString &caption, const QString &kind = QString())
@@ -43,6 +61,7 @@ ToolbarButton MakeButton(ToolbarCommand command, int row, int index, qint64 x, q
     button.kind = kind;
     button.click = {x, y, x + w, y + CanvasLayout::ButtonHeight};
     button.captionAnchor = {x + 9, y + 20};
+    button.captionWidth = RoomBefore(button.captionAnchor.x, x + w);
     return button;
 }
 
@@ -135,12 +154,15 @@ InspectorRowLayout MakeInspectorRow(qint64 x, qint64 y, bool colour, qint64 band
     row.colour = colour;
     row.label = {x, y + 18};
     row.valueCell = {x + 132, y, colour ? 120 : 180, InspectorCellHeight};
+    row.labelWidth = RoomBefore(row.label.x, row.valueCell.x);
     row.value = {x + 140, y + 18};
+    row.valueWidth = RoomBefore(row.value.x, row.valueCell.right());
     row.click = {x, y, x + InspectorColumnWidth, y + bandHeight - 1};
     if (colour) {
         row.swatch = {x + 256, y + 3, 18, 18};
         row.pickButton = {x + 278, y, 34, InspectorCellHeight};
         row.pickCaption = {x + 282, y + 18};
+        row.pickCaptionWidth = RoomBefore(row.pickCaption.x, row.pickButton.right());
         row.pickZone = {x + PickZoneOffset, y, x + InspectorColumnWidth, y + bandHeight - 1};
     }
     return row;
@@ -180,9 +202,16 @@ CanvasLayout::CanvasLayout(qint64 canvasWidth, qint64 canvasHeight, const Layout
 
     Canvas = {0, 0, W, H};
     Header = {0, 0, W, ToolbarRow1Y};
+    // The title is never made smaller; the subtitle makes way for it instead.
+    const qint64 titleEnd =
+        HeaderTitle.x + qint64(std::ceil(ChromeTextWidth(HeaderTitleText, HeaderTitleSettings)));
+    HeaderSubtitle.x = std::max(HeaderSubtitleLeft, titleEnd + HeaderGap);
+    HeaderTitleWidth = HeaderSubtitle.x - HeaderGap - HeaderTitle.x;
+    HeaderSubtitleWidth = std::max<qint64>(0, W - HeaderRightMargin - HeaderSubtitle.x);
     Toolbar = ToolbarTable();
 
     Toolbox = {12, PanelTop, 164, viewHeight};
+    ToolboxHeaderWidth = ToolboxBandRight - ToolboxHeader.x;
     // One line per element; the bound only keeps a nonsense count from exhausting memory.
     const qint64 rows = Clamp<qint64>(state.elementCount, 0, 1 << 16);
     ToolboxRows.reserve(size_t(rows));
@@ -190,6 +219,7 @@ CanvasLayout::CanvasLayout(qint64 canvasWidth, qint64 canvasHeight, const Layout
         const qint64 baseline = ToolboxFirstBaseline + ToolboxPitch * i;
         ToolboxRow row;
         row.text = {26, baseline};
+        row.textWidth = ToolboxBandRight - row.text.x;
         row.band = {18, baseline - 17, 152, 25};
         row.click = {18, baseline - 17, 170, baseline - 17 + ToolboxPitch - 1};
         ToolboxRows.push_back(row);
@@ -202,6 +232,7 @@ CanvasLayout::CanvasLayout(qint64 canvasWidth, qint64 canvasHeight, const Layout
     InspectorColumnX = px;
     Inspector = {px - 12, InspectorTop, 340, viewHeight};
     InspectorHeader = {px, 140};
+    InspectorHeaderWidth = InspectorColumnWidth;
     InspectorColumn = {px, std::numeric_limits<qint64>::min(), px + InspectorColumnWidth,
                        std::numeric_limits<qint64>::max()};
     ScreenColorRow = MakeInspectorRow(px, 152, true, InspectorCellHeight);
@@ -214,6 +245,7 @@ CanvasLayout::CanvasLayout(qint64 canvasWidth, qint64 canvasHeight, const Layout
     NotesBox = {px, 824, 312, 128};
     NotesLines = {TextAnchor{px + 10, 846}, TextAnchor{px + 10, 868}, TextAnchor{px + 10, 888},
                   TextAnchor{px + 10, 908}, TextAnchor{px + 10, 928}};
+    NotesLineWidth = NotesBox.w - 2 * NotesPadding;
 
     const qint64 L = W - 404;
     const qint64 T = qint64(std::trunc(double(H - PickerHeight) / 2.0));
@@ -227,6 +259,11 @@ CanvasLayout::CanvasLayout(qint64 canvasWidth, qint64 canvasHeight, const Layout
     PickerValueLabel = {L + 30, T + 212};
     PickerValueText = {L + 150, T + 213};
     PickerOKCaption = {L + 320, T + 213};
+    PickerTitleWidth = PickerWidth - 2 * PickerPadding;
+    PickerHintWidth = PickerWidth - 2 * PickerPadding;
+    PickerValueLabelWidth = RoomBefore(PickerValueLabel.x, PickerValueBox.x);
+    PickerValueTextWidth = RoomBefore(PickerValueText.x, PickerValueBox.right());
+    PickerOKCaptionWidth = RoomBefore(PickerOKCaption.x, PickerOKButton.right());
     PickerPanelClick = {L, T, L + PickerWidth, T + PickerHeight};
     PickerSpectrumClick = {L + 30, T + 62, L + 349, T + 241};
     PickerValueBoxClick = {L + 140, T + 194, L + 258, T + 220};

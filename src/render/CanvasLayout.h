@@ -20,7 +20,10 @@ class ScreenModel;
 //   x .. x + w - 1 and y .. y + h - 1;
 // - a click area is a HitRange whose four edges are all inclusive. Half-open
 //   click rules ([a, b)) are stored as [a, b - 1], so every area is read alike.
-// Text anchors are the left end of the text's baseline.
+// Text anchors are the left end of the text's baseline. Beside each anchor the
+// table keeps the text's room: how many pixels it may run to the right before
+// it meets the next drawing (its button's edge, a value cell, a panel edge).
+// A fixed text wider than its room is drawn smaller, a value is elided.
 
 // An integer area with all four edges included.
 struct HitRange
@@ -70,6 +73,7 @@ struct ToolbarButton
     // One pixel past the drawn button on the right and at the bottom.
     HitRange click;
     TextAnchor captionAnchor; // (x + 9, y + 20)
+    qint64 captionWidth = 0;  // to a few pixels inside the button's right edge
 };
 
 // The model facts that decide a rectangle of the canvas.
@@ -87,9 +91,10 @@ struct LayoutState
 // One line of the element list.
 struct ToolboxRow
 {
-    TextAnchor text; // (26, 206 + 28i)
-    CanvasRect band; // the selected band (18, 189 + 28i, 152, 25)
-    HitRange click;  // x [18, 170], y [189 + 28i, 217 + 28i)
+    TextAnchor text;      // (26, 206 + 28i)
+    qint64 textWidth = 0; // to the band's right edge, inside the panel
+    CanvasRect band;      // the selected band (18, 189 + 28i, 152, 25)
+    HitRange click;       // x [18, 170], y [189 + 28i, 217 + 28i)
 };
 
 // One row of the inspector, plain or colour.
@@ -98,13 +103,16 @@ struct InspectorRowLayout
     TextAnchor origin; // left edge of the label, top of the value cell
     bool colour = false;
     TextAnchor label;       // (x, y + 18)
+    qint64 labelWidth = 0;  // to a few pixels before the value cell
     CanvasRect valueCell;   // (x + 132, y, 180 or 120, 24)
     TextAnchor value;       // (x + 140, y + 18)
+    qint64 valueWidth = 0;  // to a few pixels inside the cell's right edge
     CanvasRect swatch;      // colour rows: (x + 256, y + 3, 18, 18)
     CanvasRect pickButton;  // colour rows: (x + 278, y, 34, 24), corner arcs 4 x 4
     TextAnchor pickCaption; // colour rows: (x + 282, y + 18)
-    HitRange click;         // the whole column over the row's band
-    HitRange pickZone;      // colour rows: x [W - 70, W - 36] over the band; empty otherwise
+    qint64 pickCaptionWidth = 0; // colour rows: to a few pixels inside the button
+    HitRange click;              // the whole column over the row's band
+    HitRange pickZone;           // colour rows: x [W - 70, W - 36] over the band; empty otherwise
 };
 
 // Which inspector region a click falls on.
@@ -157,7 +165,11 @@ class CanvasLayout
 
     CanvasRect Header; // (0, 0, W, 40); no fill of its own
     TextAnchor HeaderTitle{16, 27};
+    // The title keeps its size; the subtitle starts at 210, or further right
+    // where the title would reach it, so that a gap stays between them.
     TextAnchor HeaderSubtitle{210, 26};
+    qint64 HeaderTitleWidth = 0;
+    qint64 HeaderSubtitleWidth = 0; // to the canvas's right margin
 
     // Row 1: the eight add buttons, then the eight commands; row 2: eight add
     // buttons; row 3: Background BMP and Sample Color. Drawing order, which is
@@ -166,6 +178,7 @@ class CanvasLayout
 
     CanvasRect Toolbox; // (12, 154, 164, ViewHeight)
     TextAnchor ToolboxHeader{24, 180};
+    qint64 ToolboxHeaderWidth = 0;
     std::vector<ToolboxRow> ToolboxRows; // one per element, past the panel's lower edge too
 
     CanvasRect ScreenView;
@@ -175,7 +188,8 @@ class CanvasLayout
     CanvasRect Inspector;
     qint64 InspectorColumnX;
     TextAnchor InspectorHeader;
-    HitRange InspectorColumn; // x [W - 348, W - 36], any y
+    qint64 InspectorHeaderWidth = 0; // to the column's right edge
+    HitRange InspectorColumn;        // x [W - 348, W - 36], any y
     InspectorRowLayout ScreenColorRow;
     InspectorRowLayout ScreenNameRow;
     InspectorRowLayout StartNumberRow;
@@ -184,6 +198,7 @@ class CanvasLayout
     std::array<InspectorRowLayout, InspectorElementRows> ElementRows;
     CanvasRect NotesBox;                  // (px, 824, 312, 128)
     std::array<TextAnchor, 5> NotesLines; // x = px + 10; baselines 846, 868, 888, 908, 928
+    qint64 NotesLineWidth = 0;            // to 10 pixels inside the box's right edge
 
     // The colour picker: L = W - 404, T = (H - 280) / 2 truncated toward zero.
     CanvasRect ColorPicker; // (L, T, 380, 280)
@@ -196,10 +211,15 @@ class CanvasLayout
     TextAnchor PickerValueLabel;
     TextAnchor PickerValueText;
     TextAnchor PickerOKCaption;
-    HitRange PickerPanelClick;    // [L, L + 380] x [T, T + 280]
-    HitRange PickerSpectrumClick; // [L + 30, L + 349] x [T + 62, T + 241]
-    HitRange PickerValueBoxClick; // [L + 140, L + 258] x [T + 194, T + 220]
-    HitRange PickerOKButtonClick; // [L + 310, L + 350] x [T + 194, T + 220]
+    qint64 PickerTitleWidth = 0; // title and hint: to 20 pixels inside the panel's right edge
+    qint64 PickerHintWidth = 0;
+    qint64 PickerValueLabelWidth = 0; // to a few pixels before the value box
+    qint64 PickerValueTextWidth = 0;  // to a few pixels inside the value box
+    qint64 PickerOKCaptionWidth = 0;  // to a few pixels inside the button
+    HitRange PickerPanelClick;        // [L, L + 380] x [T, T + 280]
+    HitRange PickerSpectrumClick;     // [L + 30, L + 349] x [T + 62, T + 241]
+    HitRange PickerValueBoxClick;     // [L + 140, L + 258] x [T + 194, T + 220]
+    HitRange PickerOKButtonClick;     // [L + 310, L + 350] x [T + 194, T + 220]
 
     CanvasRect StatusLine; // (0, H - 42, W, 42)
     TextAnchor StatusText; // (16, H - 16)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "render/ChromeText.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -13,6 +15,17 @@ struct ToolbarButton;
 
 // The texts and highlights the chrome shows, computed from the model as plain
 // data; the painter only places them at the anchors of the canvas layout.
+
+// The sizes the chrome's texts are set in before any fitting.
+inline constexpr TextSettings HeaderTitleSettings{18, true};
+inline constexpr TextSettings ChromeBodySettings{12, false}; // subtitle, buttons, list, inspector
+inline constexpr TextSettings PickerTitleSettings{14, true};
+inline constexpr TextSettings PickerBodySettings{11, false};
+
+inline const QString HeaderTitleText = QStringLiteral("Z4R Screen Designer");
+inline const QString ToolboxHeaderText = QStringLiteral("ELEMENTS");
+inline const QString InspectorHeaderText = QStringLiteral("PROPERTIES (click a row to edit)");
+inline const QString PickCaptionText = QStringLiteral("Pick");
 
 // "320 × 480 portrait display • coordinates remain exact" and the like.
 QString HeaderSubtitleText(const ScreenModel &model);
@@ -45,6 +58,8 @@ struct InspectorContent
 {
     static constexpr qsizetype PlainValueCharacters = 24;
     static constexpr qsizetype BackgroundPathCharacters = 34;
+    // The notes lines after these show a value, the background bitmap's path.
+    static constexpr qsizetype FixedNotesLines = 4;
 
     std::array<InspectorRowText, 3> screenRows; // screen colour, screen / function, start number
     // The selected element's nineteen rows, InspectorRow 0 to 18; empty without a selection.

@@ -4,13 +4,13 @@
 #include "model/SharedRules.h"
 #include "render/CanvasLayout.h"
 #include "render/ChromeContent.h"
+#include "render/ChromeText.h"
 #include "render/Painting.h"
 #include "render/Rgb565.h"
 #include "render/ScreenView.h"
 
 #include <QImage>
 #include <QPainter>
-
 
 // Rectangles are filled and outlined by the shared coverage rule of
 // render/Painting.h; antialiasing stays off, so every edge falls on whole pixels.
@@ -40,15 +40,9 @@ constexpr int PickerCellHeight = 3;
 constexpr int PickerCellColumns = 80; // 320 / 4
 constexpr int PickerCellRows = 60;    // 180 / 3
 
-// The text settings that one step of the paint leaves in force for the next.
-// The chrome never sets a face: the painter's own face, the platform's
-// interface font, is used throughout.
-struct TextSettings
-{
-    float points;
-    bool bold;
-    friend bool operator==(const TextSettings &, const TextSettings &) = default;
-};
+// Each step of the paint returns the text settings it leaves in force for the
+// next. The face is set once, at the start of the paint; only the screen view
+// uses other faces, and it puts the chrome's back.
 
 void SetColor(QPainter &g, QRgb rgb)
 {
@@ -78,28 +72,52 @@ void DrawText(QPainter &g, const TextAnchor &at, const QString &text)
     g.drawText(QPoint(ToPainterCoordinate(at.x), ToPainterCoordinate(at.y)), text);
 }
 
+// A fixed text of the chrome: in the settings in force when it fits its room,
+// otherwise in the largest smaller size that does. The settings in force stay
+// in force for what follows.
+void DrawFixedText(QPainter &g, const TextAnchor &at, qint64 room, const QString &text,
+                   const TextSettings &inForce)
+{
+    const TextSettings fitted = FittedTextSettings(text, inForce, room);
+    if (fitted == inForce) {
+        DrawText(g, at, text);
+        return;
+    }
+    Apply(g, fitted);
+    DrawText(g, at, text);
+    Apply(g, inForce);
+}
+
+// A value from the model, elided at the end of its cell when it is wider.
+void DrawValueText(QPainter &g, const TextAnchor &at, qint64 room, const QString &text,
+                   const TextSettings &inForce)
+{
+    DrawText(g, at, ElidedValueText(text, inForce, room));
+}
+
 // Leaves 12 pt, not bold, for the toolbar, the list and the inspector.
 TextSettings DrawHeader(QPainter &g, const CanvasLayout &layout, const ScreenModel &model)
 {
-    const TextSettings title{18, true};
     SetColor(g, White);
-    Apply(g, title);
-    DrawText(g, layout.HeaderTitle, QStringLiteral("Z4R Screen Designer"));
+    Apply(g, HeaderTitleSettings);
+    DrawFixedText(g, layout.HeaderTitle, layout.HeaderTitleWidth, HeaderTitleText, HeaderTitleSettings);
 
-    const TextSettings body{12, false};
+    const TextSettings body = ChromeBodySettings;
     Apply(g, body);
     SetColor(g, SubtitleGrey);
-    DrawText(g, layout.HeaderSubtitle, HeaderSubtitleText(model));
+    DrawFixedText(g, layout.HeaderSubtitle, layout.HeaderSubtitleWidth, HeaderSubtitleText(model), body);
     return body;
 }
 
-// The caption is drawn in the text settings in force; DrawButton sets none.
-void DrawButton(QPainter &g, const ToolbarButton &button, const QString &caption, bool highlight)
+// The caption is drawn in the text settings in force, smaller only where it
+// would not fit on the button.
+void DrawButton(QPainter &g, const ToolbarButton &button, const QString &caption, bool highlight,
+                const TextSettings &text)
 {
     SetColor(g, highlight ? ButtonHighlight : ButtonFill);
     FillRoundRect(g, button.rect, 6);
     SetColor(g, White);
-    DrawText(g, button.captionAnchor, caption);
+    DrawFixedText(g, button.captionAnchor, button.captionWidth, caption, text);
 }
 
 TextSettings DrawToolbarRows(QPainter &g, const CanvasLayout &layout, const ScreenModel &model,
@@ -107,7 +125,7 @@ TextSettings DrawToolbarRows(QPainter &g, const CanvasLayout &layout, const Scre
 {
     Apply(g, text);
     for (const ToolbarButton &button : layout.Toolbar)
-        DrawButton(g, button, ToolbarCaption(button, model), ToolbarHighlighted(button, model));
+        DrawButton(g, button, ToolbarCaption(button, model), ToolbarHighlighted(button, model), text);
     return text;
 }
 
@@ -119,10 +137,11 @@ TextSettings DrawToolbox(QPainter &g, const CanvasLayout &layout, const ScreenMo
     FillCanvasRect(g, layout.Toolbox);
 
     SetColor(g, White);
-    SetFontBold(g, true);
-    DrawText(g, layout.ToolboxHeader, QStringLiteral("ELEMENTS"));
-    SetFontBold(g, false);
+    const TextSettings header{text.points, true};
+    Apply(g, header);
+    DrawFixedText(g, layout.ToolboxHeader, layout.ToolboxHeaderWidth, ToolboxHeaderText, header);
     text.bold = false;
+    Apply(g, text);
 
     // No scrolling and no clipping: lines past the panel run on down the canvas.
     for (size_t i = 0; i < layout.ToolboxRows.size(); ++i) {
@@ -132,7 +151,7 @@ TextSettings DrawToolbox(QPainter &g, const CanvasLayout &layout, const ScreenMo
             FillCanvasRect(g, row.band);
         }
         SetColor(g, White);
-        DrawText(g, row.text, ToolboxRowText(model.Elements[i]));
+        DrawFixedText(g, row.text, row.textWidth, ToolboxRowText(model.Elements[i]), text);
     }
     return text;
 }
@@ -147,21 +166,22 @@ TextSettings DrawScreen(QPainter &g, const CanvasLayout &layout, const ScreenMod
     return text;
 }
 
-void DrawProperty(QPainter &g, const InspectorRowLayout &row, const InspectorRowText &content)
+void DrawProperty(QPainter &g, const InspectorRowLayout &row, const InspectorRowText &content,
+                  const TextSettings &text)
 {
     SetColor(g, LabelGrey);
-    DrawText(g, row.label, content.label);
+    DrawFixedText(g, row.label, row.labelWidth, content.label, text);
     SetColor(g, ValueCellFill);
     FillCanvasRect(g, row.valueCell);
     SetColor(g, White);
-    DrawText(g, row.value, content.value);
+    DrawValueText(g, row.value, row.valueWidth, content.value, text);
 }
 
-// The swatch and the Pick button come after the value text and cover any of it
-// that runs into them.
-void DrawColorProperty(QPainter &g, const InspectorRowLayout &row, const InspectorRowText &content)
+// The value is elided before its cell ends, where the swatch begins.
+void DrawColorProperty(QPainter &g, const InspectorRowLayout &row, const InspectorRowText &content,
+                       const TextSettings &text)
 {
-    DrawProperty(g, row, content);
+    DrawProperty(g, row, content, text);
     SetDrawingColor(g, ColorFromRGB565(Clamp<qint64>(ParseInteger(content.value), 0, 65535)));
     FillCanvasRect(g, row.swatch);
     SetColor(g, SwatchOutline);
@@ -169,15 +189,16 @@ void DrawColorProperty(QPainter &g, const InspectorRowLayout &row, const Inspect
     SetColor(g, ButtonFill);
     FillRoundRect(g, row.pickButton, 4);
     SetColor(g, White);
-    DrawText(g, row.pickCaption, QStringLiteral("Pick"));
+    DrawFixedText(g, row.pickCaption, row.pickCaptionWidth, PickCaptionText, text);
 }
 
-void DrawInspectorRow(QPainter &g, const InspectorRowLayout &row, const InspectorRowText &content)
+void DrawInspectorRow(QPainter &g, const InspectorRowLayout &row, const InspectorRowText &content,
+                      const TextSettings &text)
 {
     if (content.colour)
-        DrawColorProperty(g, row, content);
+        DrawColorProperty(g, row, content, text);
     else
-        DrawProperty(g, row, content);
+        DrawProperty(g, row, content, text);
 }
 
 // Draws every text in the size it is given; only the header is bold.
@@ -190,25 +211,31 @@ TextSettings DrawInspector(QPainter &g, const CanvasLayout &layout, const Screen
     SetColor(g, PanelFill);
     FillCanvasRect(g, layout.Inspector);
     SetColor(g, White);
-    SetFontBold(g, true);
-    DrawText(g, layout.InspectorHeader, QStringLiteral("PROPERTIES (click a row to edit)"));
-    SetFontBold(g, false);
+    const TextSettings header{text.points, true};
+    Apply(g, header);
+    DrawFixedText(g, layout.InspectorHeader, layout.InspectorHeaderWidth, InspectorHeaderText, header);
     text.bold = false;
+    Apply(g, text);
 
-    DrawInspectorRow(g, layout.ScreenColorRow, content.screenRows[0]);
-    DrawInspectorRow(g, layout.ScreenNameRow, content.screenRows[1]);
-    DrawInspectorRow(g, layout.StartNumberRow, content.screenRows[2]);
+    DrawInspectorRow(g, layout.ScreenColorRow, content.screenRows[0], text);
+    DrawInspectorRow(g, layout.ScreenNameRow, content.screenRows[1], text);
+    DrawInspectorRow(g, layout.StartNumberRow, content.screenRows[2], text);
     if (content.elementRows.empty())
         return text;
 
     for (size_t k = 0; k < content.elementRows.size() && k < layout.ElementRows.size(); ++k)
-        DrawInspectorRow(g, layout.ElementRows[k], content.elementRows[k]);
+        DrawInspectorRow(g, layout.ElementRows[k], content.elementRows[k], text);
 
     SetColor(g, NotesFill);
     FillCanvasRect(g, layout.NotesBox);
     SetColor(g, NotesText);
-    for (qsizetype i = 0; i < content.notesLines.size() && size_t(i) < layout.NotesLines.size(); ++i)
-        DrawText(g, layout.NotesLines[size_t(i)], content.notesLines[i]);
+    for (qsizetype i = 0; i < content.notesLines.size() && size_t(i) < layout.NotesLines.size(); ++i) {
+        const TextAnchor &at = layout.NotesLines[size_t(i)];
+        if (i < InspectorContent::FixedNotesLines)
+            DrawFixedText(g, at, layout.NotesLineWidth, content.notesLines[i], text);
+        else
+            DrawValueText(g, at, layout.NotesLineWidth, content.notesLines[i], text);
+    }
     return text;
 }
 
@@ -226,12 +253,12 @@ TextSettings DrawColorPicker(QPainter &g, const CanvasLayout &layout, const Scre
     StrokeCanvasRect(g, layout.ColorPicker);
 
     SetColor(g, White);
-    Apply(g, TextSettings{14, true});
-    DrawText(g, layout.PickerTitle, PickerTitleText);
-    const TextSettings hint{11, false};
+    Apply(g, PickerTitleSettings);
+    DrawFixedText(g, layout.PickerTitle, layout.PickerTitleWidth, PickerTitleText, PickerTitleSettings);
+    const TextSettings hint = PickerBodySettings;
     Apply(g, hint);
     SetColor(g, SubtitleGrey);
-    DrawText(g, layout.PickerHint, PickerHintText);
+    DrawFixedText(g, layout.PickerHint, layout.PickerHintWidth, PickerHintText, hint);
 
     // 80 x 60 cells of 4 x 3 pixels, each in the full-depth colour of its
     // top-left point. The cells go into one small picture that is drawn
@@ -250,11 +277,11 @@ TextSettings DrawColorPicker(QPainter &g, const CanvasLayout &layout, const Scre
     StrokeCanvasRect(g, field);
 
     SetColor(g, LabelGrey);
-    DrawText(g, layout.PickerValueLabel, PickerValueLabelText);
+    DrawFixedText(g, layout.PickerValueLabel, layout.PickerValueLabelWidth, PickerValueLabelText, hint);
     SetColor(g, ValueCellFill);
     FillCanvasRect(g, layout.PickerValueBox);
     SetColor(g, White);
-    DrawText(g, layout.PickerValueText, model.ColorPickerValue);
+    DrawValueText(g, layout.PickerValueText, layout.PickerValueTextWidth, model.ColorPickerValue, hint);
     SetDrawingColor(g, ColorFromRGB565Text(model.ColorPickerValue));
     FillCanvasRect(g, layout.PickerSwatch);
     SetColor(g, PickerSwatchOutline);
@@ -262,7 +289,7 @@ TextSettings DrawColorPicker(QPainter &g, const CanvasLayout &layout, const Scre
     SetColor(g, ButtonFill);
     FillRoundRect(g, layout.PickerOKButton, 5);
     SetColor(g, White);
-    DrawText(g, layout.PickerOKCaption, PickerOKText);
+    DrawFixedText(g, layout.PickerOKCaption, layout.PickerOKCaptionWidth, PickerOKText, hint);
     return hint;
 }
 
@@ -285,6 +312,7 @@ void DrawUI(QPainter &g, ScreenModel &model, qint64 canvasWidth, qint64 canvasHe
     const CanvasLayout layout(model, canvasWidth, canvasHeight);
 
     g.setRenderHint(QPainter::Antialiasing, false);
+    g.setFont(QFont(ChromeFontFamily()));
     SetColor(g, CanvasBackground);
     FillCanvasRect(g, layout.Canvas);
 

@@ -2,7 +2,6 @@
 
 #include "model/SharedRules.h"
 
-#include <QFontDatabase>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
@@ -42,11 +41,6 @@ void SetFontBold(QPainter &g, bool bold)
     QFont font = g.font();
     font.setBold(bold);
     g.setFont(font);
-}
-
-QString InterfaceFontFamily()
-{
-    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }
 
 int ToPainterCoordinate(qint64 v)

@@ -20,9 +20,6 @@ void SetFontFace(QPainter &g, const QString &family);
 void SetFontPoints(QPainter &g, double points);
 void SetFontBold(QPainter &g, bool bold);
 
-// The face of the platform's interface font, used by the editor's chrome.
-QString InterfaceFontFamily();
-
 // A canvas rectangle (x, y, w, h) covers the pixels x .. x + w - 1 and
 // y .. y + h - 1 when filled, and its outline lies on those same border pixels,
 // so an outline over a fill frames exactly the filled area. Coordinates are

@@ -1,6 +1,8 @@
 #include "render/CanvasLayout.h"
 
 #include "model/ScreenModel.h"
+#include "render/ChromeContent.h"
+#include "render/ChromeText.h"
 
 #include <QtTest>
 
@@ -251,7 +253,12 @@ void CanvasLayoutTest::panels()
     QCOMPARE(RectText(layout.Canvas), RectText(CanvasRect{0, 0, w, h}));
     QCOMPARE(RectText(layout.Header), RectText(CanvasRect{0, 0, w, 40}));
     QCOMPARE(layout.HeaderTitle, (TextAnchor{16, 27}));
-    QCOMPARE(layout.HeaderSubtitle, (TextAnchor{210, 26}));
+    // The subtitle starts at 210 or, where the 18 pt bold title reaches that far, 12 pixels after it.
+    QCOMPARE(layout.HeaderSubtitle.y, qint64(26));
+    QVERIFY(layout.HeaderSubtitle.x >= 210);
+    QVERIFY(layout.HeaderSubtitle.x >= 16 + ChromeTextWidth(HeaderTitleText, HeaderTitleSettings) + 12);
+    QVERIFY(layout.HeaderSubtitle.x <=
+            std::max(210.0, 16 + ChromeTextWidth(HeaderTitleText, HeaderTitleSettings) + 13));
     QCOMPARE(RectText(layout.Toolbox), RectText(toolbox));
     QCOMPARE(layout.ToolboxHeader, (TextAnchor{24, 180}));
     QCOMPARE(RectText(layout.ScreenView), RectText(screenView));
@@ -533,5 +540,5 @@ void CanvasLayoutTest::extremeSizesDoNotOverflow()
     }
 }
 
-QTEST_GUILESS_MAIN(CanvasLayoutTest)
+QTEST_MAIN(CanvasLayoutTest)
 #include "CanvasLayoutTest.moc"

@@ -265,5 +265,5 @@ void ChromeContentTest::notesLines()
     QCOMPARE(InspectorContentFor(model).notesLines[4], QStringLiteral("BG BMP: "));
 }
 
-QTEST_GUILESS_MAIN(ChromeContentTest)
+QTEST_MAIN(ChromeContentTest)
 #include "ChromeContentTest.moc"

@@ -3,6 +3,7 @@
 #include "SampleScreens.h"
 #include "model/ScreenModel.h"
 #include "model/SharedRules.h"
+#include "render/ChromeText.h"
 #include "render/DrawUI.h"
 #include "render/ElementPreview.h"
 #include "render/Painting.h"
@@ -370,7 +371,7 @@ void ScreenViewTest::screenViewRestoresTheDrawingState()
     QImage image = CanvasImage();
     QPainter g(&image);
     g.setRenderHint(QPainter::Antialiasing, true);
-    SetFontFace(g, InterfaceFontFamily());
+    SetFontFace(g, ChromeFontFamily());
     SetFontPoints(g, 12);
     const QFont chrome = g.font();
     DrawScreenView(g, model, PreviewGeometry(1500, 940, false));
