@@ -48,6 +48,10 @@ MainWindow::MainWindow(Platform *platform, QWidget *parent)
     fieldPalette.setColor(QPalette::Base, QColor::fromRgb(0x171B21));
     fieldPalette.setColor(QPalette::Text, QColor::fromRgb(0xFFFFFF));
     m_sampledColorField->setPalette(fieldPalette);
+    // The style's own frame is a shade off the dark fill and cannot be seen;
+    // the field gets the chrome's outline colour instead.
+    m_sampledColorField->setStyleSheet(QStringLiteral(
+        "QLineEdit { border: 1px solid #68717E; background-color: #171B21; color: #FFFFFF; }"));
 
     setTabOrder(m_designer, m_sampledColorField);
 
