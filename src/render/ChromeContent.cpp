@@ -6,14 +6,10 @@
 
 namespace {
 
-QString PlainValue(const QString &value)
-{
-    return LeftCharacters(value, InspectorContent::PlainValueCharacters);
-}
-
 InspectorRowText Plain(const char *label, const QString &value)
 {
-    return {QString::fromUtf8(label), PlainValue(value), false};
+    const QString shown = LeftCharacters(value, InspectorContent::PlainValueCharacters);
+    return {QString::fromUtf8(label), shown, false, shown.size() < value.size()};
 }
 
 InspectorRowText Colour(const char *label, const QString &value)
@@ -93,6 +89,11 @@ QString LeftCharacters(const QString &text, qsizetype count)
     return text.left(units);
 }
 
+QString MarkedValue(const QString &value, bool cut)
+{
+    return cut ? value + QChar(0x2026) : value;
+}
+
 InspectorContent InspectorContentFor(const ScreenModel &model)
 {
     InspectorContent content;
@@ -115,9 +116,10 @@ InspectorContent InspectorContentFor(const ScreenModel &model)
     };
     // The test is on the stored name, untrimmed: a name of blanks counts as set.
     if (!model.ScreenBmpName.isEmpty()) {
-        content.notesLines.append(
-            QStringLiteral("BG BMP: ") +
-            LeftCharacters(model.ScreenBmpRuntimePath, InspectorContent::BackgroundPathCharacters));
+        const QString path =
+            LeftCharacters(model.ScreenBmpRuntimePath, InspectorContent::BackgroundPathCharacters);
+        content.notesLines.append(QStringLiteral("BG BMP: ") + path);
+        content.backgroundPathCut = path.size() < model.ScreenBmpRuntimePath.size();
     }
     return content;
 }

@@ -45,12 +45,14 @@ QString ToolboxRowText(const DesignElement &e);
 QString LeftCharacters(const QString &text, qsizetype count);
 
 // One inspector row: its label and the value as drawn (a plain row's value cut
-// to 24 characters, a colour row's whole).
+// to 24 characters, a colour row's whole). The painter marks a cut value with
+// "…" and elides any value at the end of its cell.
 struct InspectorRowText
 {
     QString label;
     QString value;
     bool colour = false;
+    bool cut = false; // the value lost characters to the 24-character limit
     friend bool operator==(const InspectorRowText &, const InspectorRowText &) = default;
 };
 
@@ -66,7 +68,11 @@ struct InspectorContent
     std::vector<InspectorRowText> elementRows;
     // The notes box lines (four, or five with a background bitmap); empty without a selection.
     QStringList notesLines;
+    bool backgroundPathCut = false; // the BG BMP line lost characters to the 34-character limit
 };
+
+// A value as the painter hands it to the width elision: a cut one ends in "…".
+QString MarkedValue(const QString &value, bool cut);
 
 // Reads the selection as it stands (the paint brings it into range first).
 InspectorContent InspectorContentFor(const ScreenModel &model);

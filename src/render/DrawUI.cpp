@@ -174,7 +174,7 @@ void DrawProperty(QPainter &g, const InspectorRowLayout &row, const InspectorRow
     SetColor(g, ValueCellFill);
     FillCanvasRect(g, row.valueCell);
     SetColor(g, White);
-    DrawValueText(g, row.value, row.valueWidth, content.value, text);
+    DrawValueText(g, row.value, row.valueWidth, MarkedValue(content.value, content.cut), text);
 }
 
 // The value is elided before its cell ends, where the swatch begins.
@@ -234,7 +234,8 @@ TextSettings DrawInspector(QPainter &g, const CanvasLayout &layout, const Screen
         if (i < InspectorContent::FixedNotesLines)
             DrawFixedText(g, at, layout.NotesLineWidth, content.notesLines[i], text);
         else
-            DrawValueText(g, at, layout.NotesLineWidth, content.notesLines[i], text);
+            DrawValueText(g, at, layout.NotesLineWidth,
+                          MarkedValue(content.notesLines[i], content.backgroundPathCut), text);
     }
     return text;
 }
