@@ -35,6 +35,7 @@ class TestMainWindow : public QObject
     void controlsAfterResize();
     void tabOrder();
     void fieldTakesAtMostFiveCharacters();
+    void fieldHasAVisibleFrame();
     void modelHooksReachTheWindow();
 };
 
@@ -256,6 +257,23 @@ void TestMainWindow::fieldTakesAtMostFiveCharacters()
     // Typing into the field changes nothing in the model.
     QVERIFY(window.Model().SampledColorValue.isEmpty());
     QCOMPARE(window.Model().StatusText, kReady);
+}
+
+void TestMainWindow::fieldHasAVisibleFrame()
+{
+    FakePlatform platform;
+    MainWindow window(&platform);
+    window.Open();
+    Settle();
+    const QImage field = window.SampledColorField()->grab().toImage();
+    QCOMPARE(field.size(), QSize(110, 26));
+    const auto rgb = [&field](int x, int y) { return field.pixel(x, y) & 0xFFFFFFu; };
+    // A one-pixel frame in the chrome's outline colour around the dark fill.
+    for (const QPoint p : {QPoint(0, 13), QPoint(109, 13), QPoint(55, 0), QPoint(55, 25)})
+        QCOMPARE(rgb(p.x(), p.y()), 0x68717Eu);
+    QCOMPARE(rgb(1, 13), 0x171B21u);
+    QCOMPARE(rgb(55, 1), 0x171B21u);
+    QCOMPARE(rgb(108, 24), 0x171B21u);
 }
 
 void TestMainWindow::modelHooksReachTheWindow()

@@ -220,6 +220,13 @@ void ChromeContentTest::inspectorCuts()
     QCOMPARE(content.elementRows[16].value, QStringLiteral("123456789012345678901234567890"));
     QCOMPARE(content.screenRows[1].value, QStringLiteral("abcdefghijklmnopqrstuvwx"));
     QCOMPARE(content.screenRows[0].value, QStringLiteral("000000000000000000000000065535"));
+    // The painter marks the cut values.
+    QVERIFY(!content.elementRows[2].cut);
+    QVERIFY(content.elementRows[7].cut);
+    QVERIFY(content.screenRows[1].cut);
+    QVERIFY(!content.elementRows[16].cut);
+    QCOMPARE(MarkedValue(content.screenRows[1].value, true),
+             QStringLiteral("abcdefghijklmnopqrstuvwx\u2026"));
 }
 
 void ChromeContentTest::inspectorWithoutSelection()
@@ -260,6 +267,7 @@ void ChromeContentTest::notesLines()
     QCOMPARE(InspectorContentFor(model).notesLines.size(), 5);
     QCOMPARE(InspectorContentFor(model).notesLines[4],
              QStringLiteral("BG BMP: /sdcard/abcdefghijklmnopqrstuvwxyz"));
+    QVERIFY(InspectorContentFor(model).backgroundPathCut);
 
     model.ScreenBmpRuntimePath.clear();
     QCOMPARE(InspectorContentFor(model).notesLines[4], QStringLiteral("BG BMP: "));

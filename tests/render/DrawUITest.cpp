@@ -2,6 +2,7 @@
 
 #include "model/ScreenModel.h"
 #include "render/CanvasLayout.h"
+#include "render/ChromeContent.h"
 #include "render/Rgb565.h"
 
 #include <QImage>
@@ -98,6 +99,10 @@ class DrawUITest : public QObject
     void listRowsRunPastThePanel();
     void textsSitOnTheirAnchors_data();
     void textsSitOnTheirAnchors();
+    void captionsStayOnTheirButtons_data();
+    void captionsStayOnTheirButtons();
+    void titleAndSubtitleDoNotMeet();
+    void longValuesStayInTheirCells();
     void drawsAtEverySize_data();
     void drawsAtEverySize();
     void degenerateSizesDoNotCrash();
@@ -452,6 +457,62 @@ void DrawUITest::textsSitOnTheirAnchors()
     QVERIFY(!ink.isEmpty());
     QVERIFY2(ink.left() >= x - 1 && ink.left() <= x + 4, qPrintable(QString::number(ink.left())));
     QVERIFY2(ink.bottom() >= y - 2 && ink.bottom() <= y, qPrintable(QString::number(ink.bottom())));
+}
+
+void DrawUITest::captionsStayOnTheirButtons_data()
+{
+    QTest::addColumn<bool>("landscape");
+    QTest::newRow("portrait") << false;
+    QTest::newRow("landscape") << true;
+}
+
+void DrawUITest::captionsStayOnTheirButtons()
+{
+    QFETCH(bool, landscape);
+    ScreenModel model = ModelWithElements(1, 0);
+    model.LandscapeMode = landscape;
+    const QImage image = Render(model);
+    const CanvasLayout layout(model, 1500, 940);
+    // The columns right of each button, up to the next one, show only the canvas background.
+    for (const ToolbarButton &button : layout.Toolbar) {
+        const QRect ink = InkBounds(image, int(button.rect.right()), int(button.rect.y),
+                                    int(button.rect.right()) + 3, int(button.rect.bottom()) - 1, 0x20242B);
+        QVERIFY2(ink.isEmpty(), qPrintable(ToolbarCaption(button, model)));
+    }
+}
+
+void DrawUITest::titleAndSubtitleDoNotMeet()
+{
+    ScreenModel model = ModelWithElements(1, 0);
+    const QImage image = Render(model);
+    const CanvasLayout layout(model, 1500, 940);
+    const int subtitleX = int(layout.HeaderSubtitle.x);
+    // The title's ink ends and the subtitle's begins with a clear gap between them.
+    const QRect title = InkBounds(image, 0, 0, subtitleX - 1, 39, 0x20242B);
+    const QRect subtitle = InkBounds(image, subtitleX - 2, 0, 1499, 39, 0x20242B);
+    QVERIFY(!title.isEmpty() && !subtitle.isEmpty());
+    QVERIFY2(subtitle.left() - title.right() >= 10,
+             qPrintable(QStringLiteral("%1 .. %2").arg(title.right()).arg(subtitle.left())));
+}
+
+void DrawUITest::longValuesStayInTheirCells()
+{
+    ScreenModel model = ModelWithElements(1, 0);
+    const QString name = QStringLiteral("MainMenuScreenWithLongName_30");
+    model.ScreenName = name;
+    model.Elements[0].TextColor = QStringLiteral("65535000000000000");
+    model.ScreenBmpName = QStringLiteral("bg.bmp");
+    model.ScreenBmpRuntimePath = QStringLiteral("/sdcard/WWWWWWWWWWWWWWWWWWWWWWWWWW.bmp");
+    const QImage image = Render(model, 2560, 1440);
+    const qint64 px = 2560 - 348;
+    // The name's cell ends at px + 312; the panel beside it stays clear.
+    QVERIFY(InkBounds(image, int(px + 312), 182, int(px + 327), 205, 0x292E36).isEmpty());
+    // The colour value ends before the swatch at px + 256.
+    QVERIFY(InkBounds(image, int(px + 252), 712, int(px + 255), 735, 0x292E36).isEmpty());
+    // The background path ends inside the notes box.
+    QVERIFY(InkBounds(image, int(px + 302), 912, int(px + 311), 932, 0x111419).isEmpty());
+    // The model keeps the whole value.
+    QCOMPARE(model.ScreenName, name);
 }
 
 void DrawUITest::drawsAtEverySize_data()
