@@ -506,7 +506,8 @@ void ProjectFlowsTest::saveThenLoadGivesTheSameFile()
         e.KeyboardTarget = std::max<qint64>(1, e.KeyboardTarget);
     }
     QCOMPARE(WriteProjectText(other), WriteProjectText(m_model));
-    QCOMPARE(other.StatusText, QStringLiteral("Project loaded: again.z4rscreen"));
+    // The edited screen's background names a file that is not there.
+    QCOMPARE(other.StatusText, QStringLiteral("Project loaded: again.z4rscreen (1 bitmap not found)"));
     QVERIFY(!saved.isEmpty());
 }
 

@@ -201,6 +201,8 @@ void ProjectReaderTest::refusedFiles_data()
     QTest::newRow("CR only line ends")
         << QByteArray("Z4RSCREEN1\rSCREEN\t0\r") << int(Outcome::NotAProject) << notProject;
     QTest::newRow("NUL before magic") << Bytes("\0Z4RSCREEN1\r\n") << int(Outcome::NotAProject) << notProject;
+    QTest::newRow("two byte-order marks")
+        << FromHex("EFBBBFEFBBBF") + kMagic << int(Outcome::NotAProject) << notProject;
     QTest::newRow("UTF-16") << FromHex("FFFE5A0034005200") << int(Outcome::NotAProject) << notProject;
     QTest::newRow("5 MB first line") << QByteArray(5 * 1024 * 1024, 'Z') + "\r\n"
                                      << int(Outcome::NotAProject) << notProject;
@@ -226,7 +228,6 @@ void ProjectReaderTest::acceptedMagic_data()
     QTest::newRow("LF") << QByteArray("Z4RSCREEN1\n");
     QTest::newRow("no line end") << QByteArray("Z4RSCREEN1");
     QTest::newRow("byte-order mark") << FromHex("EFBBBF") + "Z4RSCREEN1\r\n";
-    QTest::newRow("two byte-order marks") << FromHex("EFBBBFEFBBBF") + kMagic;
     QTest::newRow("repeated magic") << QByteArray("Z4RSCREEN1\r\nZ4RSCREEN1\r\n");
     QTest::newRow("blank lines") << QByteArray("Z4RSCREEN1\r\n\r\n\n\r\n");
 }
