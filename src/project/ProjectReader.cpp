@@ -173,8 +173,7 @@ class ProjectParser
     void ReadRecord(QStringView line, const Fields &fields)
     {
         if (fields.size() < 2) {
-            if (!IsBlank(line))
-                ++m_skips.unreadableLines;
+            CountUnreadable(line);
             return;
         }
         const QString key = UpperText(fields[0].toString());
@@ -195,7 +194,7 @@ class ProjectParser
         } else if (key == QLatin1String("ELEMENT") && fields.size() >= kElementFields) {
             ReadElement(fields);
         } else {
-            ++m_skips.unreadableLines;
+            CountUnreadable(line);
         }
     }
 
@@ -217,6 +216,13 @@ class ProjectParser
     }
 
   private:
+    // A blank line holds nothing to lose; any other line that is not read is counted.
+    void CountUnreadable(QStringView line)
+    {
+        if (!IsBlank(line))
+            ++m_skips.unreadableLines;
+    }
+
     void ReadElement(const Fields &f)
     {
         const QString kind = DecodeProjectField(f[1]);
