@@ -124,11 +124,17 @@ using Fields = QVarLengthArray<QStringView, 24>;
 class LineDecoder
 {
   public:
-    QString operator()(const QByteArray &bytes) { return m_decoder.decode(bytes); }
+    QString operator()(const QByteArray &bytes)
+    {
+        // The plain decoder is the fast one; it differs only for a line that starts with a mark.
+        if (!bytes.startsWith("\xEF\xBB\xBF"))
+            return QString::fromUtf8(bytes);
+        return m_keepingMark.decode(bytes);
+    }
 
   private:
-    QStringDecoder m_decoder{QStringDecoder::Utf8,
-                             QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom};
+    QStringDecoder m_keepingMark{QStringDecoder::Utf8,
+                                 QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom};
 };
 
 bool IsBlank(QStringView line)
