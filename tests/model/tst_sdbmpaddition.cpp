@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -44,6 +45,8 @@ class TestSDBmpAddition : public QObject
     void loadFailureMessages();
     void sixteenAndTwentyFourBitBmpsLoad_data();
     void sixteenAndTwentyFourBitBmpsLoad();
+    void pictureSizeLimit_data();
+    void pictureSizeLimit();
     void selectSDBmpClearsResultsOnFailure();
     void chooseBmpRuntimePath_data();
     void chooseBmpRuntimePath();
@@ -329,6 +332,38 @@ void TestSDBmpAddition::sixteenAndTwentyFourBitBmpsLoad()
     const BmpLoadResult loaded = LoadBmpFile(path(QStringLiteral("depth.bmp")));
     QVERIFY(loaded.picture);
     QCOMPARE(loaded.picture->size(), size);
+}
+
+void TestSDBmpAddition::pictureSizeLimit_data()
+{
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("h");
+    QTest::addColumn<bool>("loads");
+    // A 24-bit BMP decodes to four bytes a pixel: 4096 x 4096 is exactly 64 MiB.
+    QTest::newRow("4096 x 4096") << 4096 << 4096 << true;
+    QTest::newRow("8192 x 2048") << 8192 << 2048 << true;
+    QTest::newRow("4097 x 4096") << 4097 << 4096 << false;
+    QTest::newRow("8192 x 2049") << 8192 << 2049 << false;
+}
+
+// Headers that claim a large picture over a few rows of data: the decoder
+// would allocate the whole picture before it finds the data short.
+void TestSDBmpAddition::pictureSizeLimit()
+{
+    QFETCH(int, w);
+    QFETCH(int, h);
+    QFETCH(bool, loads);
+    QByteArray bytes = PictureFiles::BmpHeaders(w, h, 24, 0, 0, 0);
+    bytes += QByteArray(PictureFiles::RowBytes(w, 24) * 2, '\x40');
+    if (!loads)
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("allocation limit of 64 megabytes")));
+    const BmpLoadResult result = DecodeBmp(bytes);
+    QCOMPARE(bool(result.picture), loads);
+    if (loads)
+        QCOMPARE(result.picture->size(), QSize(w, h));
+    else
+        QVERIFY(!result.error.isEmpty());
 }
 
 void TestSDBmpAddition::selectSDBmpClearsResultsOnFailure()
