@@ -126,6 +126,9 @@ void TestSDBmpAddition::initTestCase()
 #ifdef Q_OS_UNIX
     QCOMPARE(::mkfifo(QFile::encodeName(path(QStringLiteral("pipe.bmp"))).constData(), 0600), 0);
 #endif
+    // A valid start and a size beyond the 64 MiB a bitmap file may have (sparse: it costs no disk).
+    writeBytes(QStringLiteral("oversized.bmp"), PictureFiles::Bmp24(4, 4));
+    QVERIFY(QFile::resize(path(QStringLiteral("oversized.bmp")), 64 * 1024 * 1024 + 1));
 }
 
 void TestSDBmpAddition::addBitmap_data()
@@ -290,6 +293,7 @@ void TestSDBmpAddition::loadFailureMessages_data()
     QTest::newRow("PNG named .bmp") << "png.bmp";
     QTest::newRow("GIF named .bmp") << "gif.bmp";
     QTest::newRow("PPM named .bmp") << "ppm.bmp";
+    QTest::newRow("file beyond 64 MiB") << "oversized.bmp";
     QTest::newRow("XPM named .bmp") << "xpm.bmp";
 #ifdef Q_OS_UNIX
     QTest::newRow("pipe named .bmp") << "pipe.bmp";

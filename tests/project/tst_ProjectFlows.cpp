@@ -409,6 +409,9 @@ void ProjectFlowsTest::loadRefusals_data()
     QTest::newRow("pipe") << "fifo"
                           << "The project could not be loaded.\r\n";
 #endif
+    QTest::newRow("larger than 64 MiB")
+        << "huge"
+        << "The project could not be loaded.\r\nThe file is larger than 64 MiB.";
     QTest::newRow("line too long") << "long-line"
                                    << "The project contains invalid or incomplete data.\r\n";
 }
@@ -431,7 +434,11 @@ void ProjectFlowsTest::loadRefusals()
     else if (kind == QLatin1String("fifo"))
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
 #endif
-    else if (kind == QLatin1String("long-line"))
+    else if (kind == QLatin1String("huge")) {
+        // Sparse: the size costs no disk.
+        QVERIFY(WriteFile(path, "Z4RSCREEN1\r\n"));
+        QVERIFY(QFile::resize(path, 64 * 1024 * 1024 + 1));
+    } else if (kind == QLatin1String("long-line"))
         QVERIFY(WriteFile(path, "Z4RSCREEN1\r\nORIENTATION\tLANDSCAPE\r\nELEMENT\tButton\t9\t0\t0\t9\t9\t" +
                                     QByteArray(5 * 1024 * 1024, 'c') + "\r\n"));
 
