@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the project reader. Every input must either load or
 // be refused with a reason; a loaded screen must respect the reader's limits,
-// turn into a script, and write a file that reads back to the same file.
+// turn into a script, and write a file that reads back to the same file with
+// nothing skipped; what a load skips must agree with its status text.
 #include "codegen/ScriptGenerator.h"
 #include "model/ScreenModel.h"
 #include "project/ProjectFiles.h"
@@ -48,6 +49,23 @@ void CheckLimits(const LoadedProject &project)
     Require(keyboards <= 1, "more than one keyboard");
 }
 
+void CheckSkips(const ProjectReadResult &result)
+{
+    const LoadSkips &skips = result.skips;
+    Require(skips.elementsPastLimit >= 0 && skips.extraKeyboards >= 0 && skips.unreadableLines >= 0,
+            "negative skip count");
+    Require(skips.bitmapsNotFound == 0 && skips.bitmapsUnreadable == 0 && skips.backgroundsOfAnotherSize == 0,
+            "bitmaps counted without reloading any");
+    Require(skips.elementsPastLimit == 0 ||
+                result.project.Elements.size() == static_cast<size_t>(ScreenModel::MaxElements),
+            "elements skipped below the limit");
+    const QString plain = QStringLiteral("Project loaded: f");
+    const QString status = LoadedStatusText(QStringLiteral("f"), skips);
+    Require(skips.Any() ? status.startsWith(plain + QStringLiteral(" (")) && status.endsWith(QLatin1Char(')'))
+                        : status == plain,
+            "status text does not match the counts");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -60,6 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
     CheckLimits(first.project);
+    CheckSkips(first);
 
     ScreenModel model;
     ApplyLoadedScreen(model, first.project);
@@ -69,6 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray written = WriteProjectText(model);
     const ProjectReadResult second = ReadProjectBytes(written);
     Require(second.outcome == ProjectReadResult::Outcome::Loaded, "written file does not read back");
+    Require(!second.skips.Any(), "a written file has lines the reader skips");
     ScreenModel reread;
     ApplyLoadedScreen(reread, second.project);
     Require(WriteProjectText(reread) == written, "write, read, write is not a fixed point");

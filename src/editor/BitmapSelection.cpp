@@ -1,11 +1,13 @@
 #include "editor/BitmapSelection.h"
 
 #include "app/Platform.h"
+#include "editor/BmpCache.h"
 #include "model/ScreenModel.h"
 #include "model/SharedRules.h"
+#include "project/RegularFile.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -13,19 +15,24 @@
 
 BmpLoadResult LoadBmpFile(const QString &path)
 {
+    const FileContent content = ReadRegularFile(path, MaxBmpFileBytes);
+    if (!content.bytes)
+        return {nullptr, content.error};
+    return DecodeBmp(*content.bytes);
+}
+
+BmpLoadResult DecodeBmp(const QByteArray &bytes)
+{
     BmpLoadResult result;
-    // Opening a pipe or a device could block for ever; a bitmap is a plain file.
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        result.error = QStringLiteral("This is not a regular file.");
-        return result;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = file.errorString();
-        return result;
-    }
-    QImageReader reader(&file);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    reader.setDecideFormatFromContent(false);
+    // The limit is the reader's, for the whole program; bitmaps are the only
+    // pictures the designer decodes.
+    QImageReader::setAllocationLimit(MaxBmpPictureMiB);
     QImage image = reader.read();
     if (image.isNull()) {
         result.error = reader.errorString();
@@ -121,24 +128,30 @@ void ClearScreenBackgroundBmp(ScreenModel &model)
         QStringLiteral("Screen background BMP cleared; solid Screen RGB565 color will be used."));
 }
 
-void LoadScreenBackgroundPreview(ScreenModel &model)
+PreviewReload LoadScreenBackgroundPreview(ScreenModel &model, BmpCache *cache)
 {
     model.ScreenBmpPicture.reset();
     if (TrimText(model.ScreenBmpLocalPath).isEmpty())
-        return;
+        return PreviewReload::NoPath;
     if (!QFileInfo::exists(model.ScreenBmpLocalPath))
-        return;
-    const BmpLoadResult loaded = LoadBmpFile(model.ScreenBmpLocalPath);
-    if (loaded.picture && loaded.picture->width() == model.ScreenPixelWidth()
-        && loaded.picture->height() == model.ScreenPixelHeight())
-        model.ScreenBmpPicture = loaded.picture;
+        return PreviewReload::NotFound;
+    const BmpLoadResult loaded =
+        cache ? cache->Load(model.ScreenBmpLocalPath) : LoadBmpFile(model.ScreenBmpLocalPath);
+    if (!loaded.picture)
+        return PreviewReload::Unreadable;
+    if (loaded.picture->width() != model.ScreenPixelWidth() ||
+        loaded.picture->height() != model.ScreenPixelHeight())
+        return PreviewReload::WrongSize;
+    model.ScreenBmpPicture = loaded.picture;
+    return PreviewReload::Loaded;
 }
 
-void LoadSDBmpPreview(DesignElement &e)
+PreviewReload LoadSDBmpPreview(DesignElement &e, BmpCache *cache)
 {
     if (TrimText(e.BmpLocalPath).isEmpty())
-        return;
+        return PreviewReload::NoPath;
     if (!QFileInfo::exists(e.BmpLocalPath))
-        return;
-    e.BmpPicture = LoadBmpFile(e.BmpLocalPath).picture;
+        return PreviewReload::NotFound;
+    e.BmpPicture = (cache ? cache->Load(e.BmpLocalPath) : LoadBmpFile(e.BmpLocalPath)).picture;
+    return e.BmpPicture ? PreviewReload::Loaded : PreviewReload::Unreadable;
 }

@@ -4,8 +4,14 @@
 
 #include <QString>
 
+class BmpCache;
 class Platform;
 class ScreenModel;
+
+// No picture a 480 x 320 screen can show comes near these: a larger file, or
+// a picture that would decode to more, is refused instead of being held.
+inline constexpr qint64 MaxBmpFileBytes = 64 * 1024 * 1024;
+inline constexpr int MaxBmpPictureMiB = 64;
 
 // A chosen bitmap file: its name with extension and its native path.
 struct BmpFile
@@ -21,7 +27,11 @@ struct BmpLoadResult
     QString error;
 };
 
+// Reads a BMP file without waiting on it (pipes and devices are refused) and
+// decodes it. Only BMP is accepted, whatever the content looks like: the
+// device opens nothing else.
 BmpLoadResult LoadBmpFile(const QString &path);
+BmpLoadResult DecodeBmp(const QByteArray &bytes);
 
 // Asks for a BMP file and loads it. False (with a message where the choice was
 // refused) when cancelled, when the name does not end in .bmp or when it fails to load.
@@ -35,6 +45,16 @@ QString ChooseBmpRuntimePath(Platform &platform, const QString &fileName);
 void ChooseScreenBackgroundBmp(ScreenModel &model, Platform &platform);
 void ClearScreenBackgroundBmp(ScreenModel &model);
 
-// Silent reloads of the preview pictures after a project was read.
-void LoadScreenBackgroundPreview(ScreenModel &model);
-void LoadSDBmpPreview(DesignElement &e);
+// What a silent preview reload found.
+enum class PreviewReload {
+    NoPath,     // the local path is blank
+    NotFound,   // no file at the local path
+    Unreadable, // the file could not be read or is no BMP
+    WrongSize,  // a background that is not the screen's size
+    Loaded,
+};
+
+// Silent reloads of the preview pictures after a project was read. With a
+// cache, every element and the background naming one file share one picture.
+PreviewReload LoadScreenBackgroundPreview(ScreenModel &model, BmpCache *cache = nullptr);
+PreviewReload LoadSDBmpPreview(DesignElement &e, BmpCache *cache = nullptr);

@@ -3,13 +3,17 @@
 #include "app/Platform.h"
 #include "codegen/ScriptNames.h"
 #include "editor/BitmapSelection.h"
+#include "editor/BmpCache.h"
 #include "model/ScreenModel.h"
 #include "project/ProjectReader.h"
 #include "project/ProjectWriter.h"
+#include "project/RegularFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringList>
+
+#include <cerrno>
 
 namespace {
 
@@ -36,14 +40,84 @@ qint64 FirstOverlongLine(const QByteArray &text)
     return 0;
 }
 
+// Writes all bytes; false when the file took fewer. A short write is not an
+// error to the system, so the rest is offered again until the call that
+// fails carries the reason (a full disk, a size limit).
+bool WriteAll(QSaveFile &file, const QByteArray &bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return file.flush() && file.error() == QFileDevice::NoError;
+}
+
+QString WriteError(const QSaveFile &file)
+{
+    // A file that stopped taking bytes without saying why is as good as full.
+    return file.error() == QFileDevice::NoError ? qt_error_string(ENOSPC) : file.errorString();
+}
+
+bool IsRefusedInFileName(QChar c)
+{
+    static const QString refused = QStringLiteral("\\/:*?\"<>|");
+    return c.category() == QChar::Other_Control || refused.contains(c);
+}
+
+QString Counted(qint64 n, const char *one, const char *many)
+{
+    return QString::number(n) + QLatin1Char(' ') + QLatin1String(n == 1 ? one : many);
+}
+
 } // namespace
+
+QString SuggestedProjectFileName(const QString &screenName)
+{
+    QString name = ScreenFunctionName(screenName) + QStringLiteral(".z4rscreen");
+    for (QChar &c : name) {
+        if (IsRefusedInFileName(c))
+            c = QLatin1Char('_');
+    }
+    return name;
+}
+
+QString LoadedStatusText(const QString &fileName, const LoadSkips &skips)
+{
+    const QString loaded = QStringLiteral("Project loaded: ") + fileName;
+    if (!skips.Any())
+        return loaded;
+    QStringList lines;
+    if (skips.elementsPastLimit)
+        lines << Counted(skips.elementsPastLimit, "element", "elements") +
+                     QStringLiteral(" past the %1-element limit").arg(ScreenModel::MaxElements);
+    if (skips.extraKeyboards)
+        lines << Counted(skips.extraKeyboards, "second keyboard", "keyboards after the first");
+    if (skips.unreadableLines)
+        lines << Counted(skips.unreadableLines, "unreadable line", "unreadable lines");
+    QStringList bitmaps;
+    if (skips.bitmapsNotFound)
+        bitmaps << Counted(skips.bitmapsNotFound, "bitmap not found", "bitmaps not found");
+    if (skips.bitmapsUnreadable)
+        bitmaps << Counted(skips.bitmapsUnreadable, "unreadable bitmap", "unreadable bitmaps");
+    if (skips.backgroundsOfAnotherSize)
+        bitmaps << Counted(skips.backgroundsOfAnotherSize, "background bitmap of the wrong size",
+                           "background bitmaps of the wrong size");
+    QStringList parts;
+    if (!lines.isEmpty())
+        parts << QStringLiteral("skipped ") + lines.join(QStringLiteral(", "));
+    if (!bitmaps.isEmpty())
+        parts << bitmaps.join(QStringLiteral(", "));
+    return loaded + QStringLiteral(" (") + parts.join(QStringLiteral("; ")) + QLatin1Char(')');
+}
 
 void SaveProject(ScreenModel &model, Platform &platform)
 {
     model.EnsureModel();
-    const QString path = platform.GetSaveFileName(
-        QStringLiteral("Save Z4R screen project"),
-        ScreenFunctionName(model.ScreenName) + QStringLiteral(".z4rscreen"), QString());
+    const QString path = platform.GetSaveFileName(QStringLiteral("Save Z4R screen project"),
+                                                  SuggestedProjectFileName(model.ScreenName), QString());
     if (path.isEmpty())
         return;
 
@@ -64,8 +138,8 @@ void SaveProject(ScreenModel &model, Platform &platform)
         ShowSaveFailure(platform, file.errorString());
         return;
     }
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
-        const QString error = file.errorString();
+    if (!WriteAll(file, bytes)) {
+        const QString error = WriteError(file);
         file.cancelWriting();
         ShowSaveFailure(platform, error);
         return;
@@ -83,25 +157,21 @@ void LoadProject(ScreenModel &model, Platform &platform)
     if (path.isEmpty())
         return;
 
-    const QFileInfo info(path);
-    // Opening a pipe or a device could block or never end; a project is a plain file.
-    if (info.exists() && !info.isFile()) {
-        platform.ShowMessage(QStringLiteral("The project could not be loaded.\r\n") +
-                             QStringLiteral("This is not a regular file."));
+    // Read whole before parsing, without waiting: a pipe, a device or a file
+    // that blocks on read gives the message of an unreadable file.
+    const FileContent content = ReadRegularFile(path, MaxProjectFileBytes);
+    if (!content.bytes) {
+        platform.ShowMessage(QStringLiteral("The project could not be loaded.\r\n") + content.error);
         return;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        platform.ShowMessage(QStringLiteral("The project could not be loaded.\r\n") + file.errorString());
-        return;
-    }
-    ProjectReadResult result = ReadProject(file, BmpPreviews::Reload);
-    file.close();
+    BmpCache pictures;
+    ProjectReadResult result = ReadProjectBytes(*content.bytes, BmpPreviews::Reload, &pictures);
     if (result.outcome != ProjectReadResult::Outcome::Loaded) {
         platform.ShowMessage(result.Message());
         return;
     }
-    CommitLoadedProject(model, std::move(result.project), info.fileName());
+    CommitLoadedProject(model, std::move(result.project), QFileInfo(path).fileName(), result.skips,
+                        &pictures);
 }
 
 void ApplyLoadedScreen(ScreenModel &model, LoadedProject project)
@@ -118,11 +188,12 @@ void ApplyLoadedScreen(ScreenModel &model, LoadedProject project)
     model.NormalizeSelection();
 }
 
-void CommitLoadedProject(ScreenModel &model, LoadedProject project, const QString &fileName)
+void CommitLoadedProject(ScreenModel &model, LoadedProject project, const QString &fileName, LoadSkips skips,
+                         BmpCache *cache)
 {
     ApplyLoadedScreen(model, std::move(project));
-    LoadScreenBackgroundPreview(model);
+    skips.Count(LoadScreenBackgroundPreview(model, cache));
     model.SetTitle(OrientationTitle(model.LandscapeMode));
     model.RequestRepaint();
-    model.UpdateStatus(QStringLiteral("Project loaded: ") + fileName);
+    model.UpdateStatus(LoadedStatusText(fileName, skips));
 }

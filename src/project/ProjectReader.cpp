@@ -1,12 +1,13 @@
 #include "project/ProjectReader.h"
 
-#include "editor/BitmapSelection.h"
+#include "editor/BmpCache.h"
 #include "model/ScreenModel.h"
 #include "model/SharedRules.h"
 
 #include <QBuffer>
 #include <QFileDevice>
 #include <QIODevice>
+#include <QStringDecoder>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -118,6 +119,29 @@ class BoundedLineReader
 
 using Fields = QVarLengthArray<QStringView, 24>;
 
+// QString::fromUtf8 drops a byte-order mark at the start of any text, and so
+// at the start of every line; only the file's first character may be one.
+class LineDecoder
+{
+  public:
+    QString operator()(const QByteArray &bytes)
+    {
+        // The plain decoder is the fast one; it differs only for a line that starts with a mark.
+        if (!bytes.startsWith("\xEF\xBB\xBF"))
+            return QString::fromUtf8(bytes);
+        return m_keepingMark.decode(bytes);
+    }
+
+  private:
+    QStringDecoder m_keepingMark{QStringDecoder::Utf8,
+                                 QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom};
+};
+
+bool IsBlank(QStringView line)
+{
+    return line.trimmed().isEmpty();
+}
+
 void SplitFields(QStringView line, Fields &fields)
 {
     fields.clear();
@@ -146,15 +170,18 @@ qint64 AtLeastOne(QStringView text)
 class ProjectParser
 {
   public:
-    explicit ProjectParser(BmpPreviews previews)
+    ProjectParser(BmpPreviews previews, BmpCache &cache)
         : m_previews(previews)
+        , m_cache(cache)
     {
     }
 
-    void ReadRecord(const Fields &fields)
+    void ReadRecord(QStringView line, const Fields &fields)
     {
-        if (fields.size() < 2)
+        if (fields.size() < 2) {
+            CountUnreadable(line);
             return;
+        }
         const QString key = UpperText(fields[0].toString());
         if (key == QLatin1String("SCREEN")) {
             m_project.ScreenColor = ColorText(fields[1]);
@@ -170,11 +197,14 @@ class ProjectParser
                 m_project.ScreenBmpLocalPath = DecodeProjectField(fields[2]);
             if (fields.size() >= 4)
                 m_project.ScreenBmpRuntimePath = DecodeProjectField(fields[3]);
-        } else if (key == QLatin1String("ELEMENT") && fields.size() >= kElementFields &&
-                   static_cast<qint64>(m_project.Elements.size()) < kMaxElements) {
+        } else if (key == QLatin1String("ELEMENT") && fields.size() >= kElementFields) {
             ReadElement(fields);
+        } else {
+            CountUnreadable(line);
         }
     }
+
+    const LoadSkips &Skips() const { return m_skips; }
 
     // Limits what is left to limit once the orientation is final.
     LoadedProject Finish()
@@ -192,14 +222,29 @@ class ProjectParser
     }
 
   private:
+    // A blank line holds nothing to lose; any other line that is not read is counted.
+    void CountUnreadable(QStringView line)
+    {
+        if (!IsBlank(line))
+            ++m_skips.unreadableLines;
+    }
+
     void ReadElement(const Fields &f)
     {
         const QString kind = DecodeProjectField(f[1]);
-        if (!IsSupportedElementKind(kind))
+        if (!IsSupportedElementKind(kind)) {
+            ++m_skips.unreadableLines;
             return;
+        }
         const bool isKeyboard = SameText(kind, QStringLiteral("Keyboard"));
-        if (isKeyboard && m_keyboardSeen)
+        if (isKeyboard && m_keyboardSeen) {
+            ++m_skips.extraKeyboards;
             return;
+        }
+        if (static_cast<qint64>(m_project.Elements.size()) >= kMaxElements) {
+            ++m_skips.elementsPastLimit;
+            return;
+        }
         const bool isBitmap = SameText(kind, QStringLiteral("SDBmp"));
 
         DesignElement e(kind, ParseInteger(f[2]), ParseInteger(f[3]), ParseInteger(f[4]), ParseInteger(f[5]),
@@ -220,7 +265,7 @@ class ProjectParser
         if (isBitmap && f.size() > 19) {
             e.BmpLocalPath = DecodeProjectField(f[19]);
             if (m_previews == BmpPreviews::Reload)
-                LoadSDBmpPreview(e);
+                m_skips.Count(LoadSDBmpPreview(e, &m_cache));
         }
         if (f.size() > 20)
             e.CornerRadius = AtLeastOne(f[20]);
@@ -235,7 +280,9 @@ class ProjectParser
     }
 
     BmpPreviews m_previews;
+    BmpCache &m_cache;
     LoadedProject m_project;
+    LoadSkips m_skips;
     bool m_keyboardSeen = false;
 };
 
@@ -311,7 +358,31 @@ QString ProjectReadResult::Message() const
     return QString();
 }
 
-ProjectReadResult ReadProject(QIODevice &in, BmpPreviews previews)
+bool LoadSkips::Any() const
+{
+    return elementsPastLimit || extraKeyboards || unreadableLines || bitmapsNotFound || bitmapsUnreadable ||
+           backgroundsOfAnotherSize;
+}
+
+void LoadSkips::Count(PreviewReload reload)
+{
+    switch (reload) {
+    case PreviewReload::NotFound:
+        ++bitmapsNotFound;
+        break;
+    case PreviewReload::Unreadable:
+        ++bitmapsUnreadable;
+        break;
+    case PreviewReload::WrongSize:
+        ++backgroundsOfAnotherSize;
+        break;
+    case PreviewReload::NoPath:
+    case PreviewReload::Loaded:
+        break;
+    }
+}
+
+ProjectReadResult ReadProject(QIODevice &in, BmpPreviews previews, BmpCache *cache)
 {
     using Status = BoundedLineReader::Status;
     BoundedLineReader reader(in);
@@ -329,16 +400,19 @@ ProjectReadResult ReadProject(QIODevice &in, BmpPreviews previews)
     case Status::Line:
         break;
     }
-    if (!SameText(QString::fromUtf8(bytes), QStringLiteral("Z4RSCREEN1")))
+    LineDecoder decode;
+    if (!SameText(decode(bytes), QStringLiteral("Z4RSCREEN1")))
         return Refused(ProjectReadResult::Outcome::NotAProject);
 
-    ProjectParser parser(previews);
+    BmpCache ownCache;
+    ProjectParser parser(previews, cache ? *cache : ownCache);
     Fields fields;
     for (;;) {
         switch (reader.Next(bytes)) {
         case Status::End: {
             ProjectReadResult result;
             result.project = parser.Finish();
+            result.skips = parser.Skips();
             return result;
         }
         case Status::Error:
@@ -348,16 +422,16 @@ ProjectReadResult ReadProject(QIODevice &in, BmpPreviews previews)
         case Status::Line:
             break;
         }
-        const QString line = QString::fromUtf8(bytes);
+        const QString line = decode(bytes);
         SplitFields(line, fields);
-        parser.ReadRecord(fields);
+        parser.ReadRecord(line, fields);
     }
 }
 
-ProjectReadResult ReadProjectBytes(const QByteArray &bytes, BmpPreviews previews)
+ProjectReadResult ReadProjectBytes(const QByteArray &bytes, BmpPreviews previews, BmpCache *cache)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    return ReadProject(buffer, previews);
+    return ReadProject(buffer, previews, cache);
 }

@@ -1,4 +1,5 @@
 #include "FakePlatform.h"
+#include "PictureFiles.h"
 #include "editor/BitmapSelection.h"
 #include "model/ScreenModel.h"
 
@@ -6,8 +7,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -37,6 +43,10 @@ class TestSDBmpAddition : public QObject
     void addBitmap();
     void loadFailureMessages_data();
     void loadFailureMessages();
+    void sixteenAndTwentyFourBitBmpsLoad_data();
+    void sixteenAndTwentyFourBitBmpsLoad();
+    void pictureSizeLimit_data();
+    void pictureSizeLimit();
     void selectSDBmpClearsResultsOnFailure();
     void chooseBmpRuntimePath_data();
     void chooseBmpRuntimePath();
@@ -105,6 +115,20 @@ void TestSDBmpAddition::initTestCase()
     le32(huge, 0);
     huge.append(QByteArray(16, '\x7f'));
     writeBytes(QStringLiteral("huge.bmp"), huge);
+
+    // Pictures of other formats that carry a .bmp name: the device could not open them.
+    writeBytes(QStringLiteral("png.bmp"), PictureFiles::Encoded(20, 10, "PNG"));
+    writeBytes(QStringLiteral("gif.bmp"), PictureFiles::Gif1x1());
+    writeBytes(QStringLiteral("ppm.bmp"), PictureFiles::Encoded(20, 10, "PPM"));
+    writeBytes(QStringLiteral("xpm.bmp"), PictureFiles::Encoded(20, 10, "XPM"));
+    writeBytes(QStringLiteral("rgb565.bmp"), PictureFiles::Bmp16(30, 20, 0xF800, true));
+    writeBytes(QStringLiteral("rgb555.bmp"), PictureFiles::Bmp16(30, 20, 0x001F, false));
+#ifdef Q_OS_UNIX
+    QCOMPARE(::mkfifo(QFile::encodeName(path(QStringLiteral("pipe.bmp"))).constData(), 0600), 0);
+#endif
+    // A valid start and a size beyond the 64 MiB a bitmap file may have (sparse: it costs no disk).
+    writeBytes(QStringLiteral("oversized.bmp"), PictureFiles::Bmp24(4, 4));
+    QVERIFY(QFile::resize(path(QStringLiteral("oversized.bmp")), 64 * 1024 * 1024 + 1));
 }
 
 void TestSDBmpAddition::addBitmap_data()
@@ -131,6 +155,20 @@ void TestSDBmpAddition::addBitmap_data()
     QTest::newRow("missing file") << "gone.bmp" << kNotAsked << Message::LoadFailed << "" << qint64(1) << G{};
     QTest::newRow("header claiming a huge picture")
         << "huge.bmp" << kNotAsked << Message::LoadFailed << "" << qint64(1) << G{};
+    QTest::newRow("PNG named .bmp") << "png.bmp" << kNotAsked << Message::LoadFailed << "" << qint64(1)
+                                    << G{};
+    QTest::newRow("GIF named .bmp") << "gif.bmp" << kNotAsked << Message::LoadFailed << "" << qint64(1)
+                                    << G{};
+#ifdef Q_OS_UNIX
+    QTest::newRow("pipe named .bmp") << "pipe.bmp" << kNotAsked << Message::LoadFailed << "" << qint64(1)
+                                     << G{};
+#endif
+    QTest::newRow("16-bit 5-6-5 BMP")
+        << "rgb565.bmp"
+        << "S" << Message::None << "/sdcard/rgb565.bmp" << qint64(1) << G{26, 26, 30, 20};
+    QTest::newRow("16-bit 5-5-5 BMP")
+        << "rgb555.bmp"
+        << "S" << Message::None << "/sdcard/rgb555.bmp" << qint64(1) << G{26, 26, 30, 20};
     QTest::newRow("answer SD") << "small.bmp"
                                << "SD" << Message::None << "" << qint64(1) << G{};
     QTest::newRow("answer /spiffs") << "small.bmp"
@@ -252,6 +290,14 @@ void TestSDBmpAddition::loadFailureMessages_data()
     QTest::newRow("corrupt BMP") << "corrupt.bmp";
     QTest::newRow("missing file") << "gone.bmp";
     QTest::newRow("header claiming a huge picture") << "huge.bmp";
+    QTest::newRow("PNG named .bmp") << "png.bmp";
+    QTest::newRow("GIF named .bmp") << "gif.bmp";
+    QTest::newRow("PPM named .bmp") << "ppm.bmp";
+    QTest::newRow("file beyond 64 MiB") << "oversized.bmp";
+    QTest::newRow("XPM named .bmp") << "xpm.bmp";
+#ifdef Q_OS_UNIX
+    QTest::newRow("pipe named .bmp") << "pipe.bmp";
+#endif
 }
 
 void TestSDBmpAddition::loadFailureMessages()
@@ -260,6 +306,68 @@ void TestSDBmpAddition::loadFailureMessages()
     const BmpLoadResult result = LoadBmpFile(path(file));
     QVERIFY(!result.picture);
     QVERIFY(!result.error.isEmpty());
+}
+
+void TestSDBmpAddition::sixteenAndTwentyFourBitBmpsLoad_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRgb>("pixel"); // the decoder widens 5 and 6 bits by shifting them up
+    QTest::newRow("16-bit 5-6-5 red")
+        << PictureFiles::Bmp16(3, 2, 0xF800, true) << QSize(3, 2) << qRgb(248, 0, 0);
+    QTest::newRow("16-bit 5-6-5 green")
+        << PictureFiles::Bmp16(5, 1, 0x07E0, true) << QSize(5, 1) << qRgb(0, 252, 0);
+    QTest::newRow("16-bit 5-5-5 blue")
+        << PictureFiles::Bmp16(1, 4, 0x001F, false) << QSize(1, 4) << qRgb(0, 0, 248);
+    QTest::newRow("24-bit") << PictureFiles::Bmp24(7, 3) << QSize(7, 3) << qRgb(200, 40, 10);
+}
+
+void TestSDBmpAddition::sixteenAndTwentyFourBitBmpsLoad()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, size);
+    QFETCH(QRgb, pixel);
+    const BmpLoadResult decoded = DecodeBmp(bytes);
+    QVERIFY2(decoded.picture, qPrintable(decoded.error));
+    QCOMPARE(decoded.picture->size(), size);
+    QCOMPARE(decoded.picture->pixel(size.width() - 1, size.height() - 1) | 0xFF000000u, pixel);
+
+    writeBytes(QStringLiteral("depth.bmp"), bytes);
+    const BmpLoadResult loaded = LoadBmpFile(path(QStringLiteral("depth.bmp")));
+    QVERIFY(loaded.picture);
+    QCOMPARE(loaded.picture->size(), size);
+}
+
+void TestSDBmpAddition::pictureSizeLimit_data()
+{
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("h");
+    QTest::addColumn<bool>("loads");
+    // A 24-bit BMP decodes to four bytes a pixel: 4096 x 4096 is exactly 64 MiB.
+    QTest::newRow("4096 x 4096") << 4096 << 4096 << true;
+    QTest::newRow("8192 x 2048") << 8192 << 2048 << true;
+    QTest::newRow("4097 x 4096") << 4097 << 4096 << false;
+    QTest::newRow("8192 x 2049") << 8192 << 2049 << false;
+}
+
+// Headers that claim a large picture over a few rows of data: the decoder
+// would allocate the whole picture before it finds the data short.
+void TestSDBmpAddition::pictureSizeLimit()
+{
+    QFETCH(int, w);
+    QFETCH(int, h);
+    QFETCH(bool, loads);
+    QByteArray bytes = PictureFiles::BmpHeaders(w, h, 24, 0, 0, 0);
+    bytes += QByteArray(PictureFiles::RowBytes(w, 24) * 2, '\x40');
+    if (!loads)
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("allocation limit of 64 megabytes")));
+    const BmpLoadResult result = DecodeBmp(bytes);
+    QCOMPARE(bool(result.picture), loads);
+    if (loads)
+        QCOMPARE(result.picture->size(), QSize(w, h));
+    else
+        QVERIFY(!result.error.isEmpty());
 }
 
 void TestSDBmpAddition::selectSDBmpClearsResultsOnFailure()

@@ -1,4 +1,6 @@
+#include "PictureFiles.h"
 #include "editor/BitmapSelection.h"
+#include "editor/BmpCache.h"
 #include "model/ScreenModel.h"
 
 #include <QDir>
@@ -8,6 +10,12 @@
 #include <QTest>
 
 #include <memory>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+Q_DECLARE_METATYPE(PreviewReload)
 
 // The silent reloads of preview pictures that a project load runs: they never
 // show a message, and they touch nothing but the picture.
@@ -21,6 +29,8 @@ class PreviewReloadsTest : public QObject
     void sdBmpPreview();
     void backgroundPreview_data();
     void backgroundPreview();
+    void cacheSharesOnePicturePerFile();
+    void cacheRemembersFailures();
 
   private:
     // A name in the temporary folder, or the text itself when it starts with "=".
@@ -48,35 +58,57 @@ void PreviewReloadsTest::initTestCase()
     QVERIFY(broken.write("BM but not a bitmap") > 0);
     broken.close();
     QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("folder.bmp")));
+    QVERIFY(PictureFiles::WriteFile(m_dir.filePath(QStringLiteral("png.bmp")),
+                                    PictureFiles::Encoded(10, 20, "PNG")));
+    QVERIFY(PictureFiles::WriteFile(m_dir.filePath(QStringLiteral("gif.bmp")), PictureFiles::Gif1x1()));
+    QVERIFY(PictureFiles::WriteFile(m_dir.filePath(QStringLiteral("rgb565.bmp")),
+                                    PictureFiles::Bmp16(12, 8, 0x07E0, true)));
+#ifdef Q_OS_UNIX
+    QCOMPARE(::mkfifo(QFile::encodeName(m_dir.filePath(QStringLiteral("pipe.bmp"))).constData(), 0600), 0);
+#endif
 }
 
 void PreviewReloadsTest::sdBmpPreview_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("picture"); // "kept", "none" or the loaded size as WxH
+    QTest::addColumn<PreviewReload>("reload");
 
+    using R = PreviewReload;
     QTest::newRow("empty path keeps the picture") << "="
-                                                  << "kept";
+                                                  << "kept" << R::NoPath;
     QTest::newRow("blank path keeps the picture") << "=  \t "
-                                                  << "kept";
+                                                  << "kept" << R::NoPath;
     QTest::newRow("missing file keeps the picture") << "gone.bmp"
-                                                    << "kept";
+                                                    << "kept" << R::NotFound;
     QTest::newRow("path used untrimmed")
-        << QStringLiteral("=") + m_dir.filePath(QStringLiteral("small.bmp")) + QStringLiteral(" ") << "kept";
+        << QStringLiteral("=") + m_dir.filePath(QStringLiteral("small.bmp")) + QStringLiteral(" ") << "kept"
+        << R::NotFound;
     QTest::newRow("unloadable file drops the picture") << "broken.bmp"
-                                                       << "none";
+                                                       << "none" << R::Unreadable;
     QTest::newRow("folder drops the picture") << "folder.bmp"
-                                              << "none";
+                                              << "none" << R::Unreadable;
+    QTest::newRow("PNG named .bmp drops the picture") << "png.bmp"
+                                                      << "none" << R::Unreadable;
+    QTest::newRow("GIF named .bmp drops the picture") << "gif.bmp"
+                                                      << "none" << R::Unreadable;
+#ifdef Q_OS_UNIX
+    QTest::newRow("pipe drops the picture at once") << "pipe.bmp"
+                                                    << "none" << R::Unreadable;
+#endif
     QTest::newRow("other size loads, size stays") << "small.bmp"
-                                                  << "10x20";
+                                                  << "10x20" << R::Loaded;
+    QTest::newRow("16-bit bitmap") << "rgb565.bmp"
+                                   << "12x8" << R::Loaded;
     QTest::newRow("screen-sized bitmap") << "landscape.bmp"
-                                         << "480x320";
+                                         << "480x320" << R::Loaded;
 }
 
 void PreviewReloadsTest::sdBmpPreview()
 {
     QFETCH(QString, path);
     QFETCH(QString, picture);
+    QFETCH(PreviewReload, reload);
 
     DesignElement e(QStringLiteral("SDBmp"), 4, 7, 8, 50, 60);
     const SharedPicture before = std::make_shared<const QImage>(3, 3, QImage::Format_RGB32);
@@ -85,7 +117,7 @@ void PreviewReloadsTest::sdBmpPreview()
     e.BmpRuntimePath = QStringLiteral("/sdcard/x.bmp");
     e.Caption = QStringLiteral("x.bmp");
 
-    LoadSDBmpPreview(e);
+    QCOMPARE(LoadSDBmpPreview(e), reload);
 
     if (picture == QLatin1String("kept")) {
         QCOMPARE(e.BmpPicture, before);
@@ -108,25 +140,31 @@ void PreviewReloadsTest::backgroundPreview_data()
 {
     QTest::addColumn<bool>("landscape");
     QTest::addColumn<QString>("path");
-    QTest::addColumn<bool>("held");
+    QTest::addColumn<PreviewReload>("reload");
 
-    QTest::newRow("portrait bitmap in portrait") << false << "portrait.bmp" << true;
-    QTest::newRow("landscape bitmap in landscape") << true << "landscape.bmp" << true;
-    QTest::newRow("portrait bitmap in landscape") << true << "portrait.bmp" << false;
-    QTest::newRow("landscape bitmap in portrait") << false << "landscape.bmp" << false;
-    QTest::newRow("other size") << false << "small.bmp" << false;
-    QTest::newRow("empty path") << false << "=" << false;
-    QTest::newRow("blank path") << false << "=   " << false;
-    QTest::newRow("missing file") << false << "gone.bmp" << false;
-    QTest::newRow("unloadable file") << false << "broken.bmp" << false;
-    QTest::newRow("folder") << false << "folder.bmp" << false;
+    using R = PreviewReload;
+    QTest::newRow("portrait bitmap in portrait") << false << "portrait.bmp" << R::Loaded;
+    QTest::newRow("landscape bitmap in landscape") << true << "landscape.bmp" << R::Loaded;
+    QTest::newRow("portrait bitmap in landscape") << true << "portrait.bmp" << R::WrongSize;
+    QTest::newRow("landscape bitmap in portrait") << false << "landscape.bmp" << R::WrongSize;
+    QTest::newRow("other size") << false << "small.bmp" << R::WrongSize;
+    QTest::newRow("empty path") << false << "=" << R::NoPath;
+    QTest::newRow("blank path") << false << "=   " << R::NoPath;
+    QTest::newRow("missing file") << false << "gone.bmp" << R::NotFound;
+    QTest::newRow("unloadable file") << false << "broken.bmp" << R::Unreadable;
+    QTest::newRow("folder") << false << "folder.bmp" << R::Unreadable;
+    QTest::newRow("PNG named .bmp") << false << "png.bmp" << R::Unreadable;
+#ifdef Q_OS_UNIX
+    QTest::newRow("pipe") << false << "pipe.bmp" << R::Unreadable;
+#endif
 }
 
 void PreviewReloadsTest::backgroundPreview()
 {
     QFETCH(bool, landscape);
     QFETCH(QString, path);
-    QFETCH(bool, held);
+    QFETCH(PreviewReload, reload);
+    const bool held = reload == PreviewReload::Loaded;
 
     ScreenModel model;
     int repaints = 0;
@@ -138,7 +176,7 @@ void PreviewReloadsTest::backgroundPreview()
     model.ScreenBmpPicture = std::make_shared<const QImage>(320, 480, QImage::Format_RGB32);
     model.StatusText = QStringLiteral("Before.");
 
-    LoadScreenBackgroundPreview(model);
+    QCOMPARE(LoadScreenBackgroundPreview(model), reload);
 
     QCOMPARE(bool(model.ScreenBmpPicture), held);
     if (held) {
@@ -150,6 +188,45 @@ void PreviewReloadsTest::backgroundPreview()
     QCOMPARE(model.ScreenBmpRuntimePath, QStringLiteral("/spiffs/bg.bmp"));
     QCOMPARE(model.StatusText, QStringLiteral("Before."));
     QCOMPARE(repaints, 0);
+}
+
+// However a path is spelt, one file gives one picture within one cache.
+void PreviewReloadsTest::cacheSharesOnePicturePerFile()
+{
+    const QString plain = m_dir.filePath(QStringLiteral("small.bmp"));
+    QStringList spellings = {plain, m_dir.path() + QStringLiteral("/./small.bmp"),
+                             m_dir.path() + QStringLiteral("//small.bmp")};
+    const QString link = m_dir.filePath(QStringLiteral("link.bmp"));
+    if (QFile::link(plain, link))
+        spellings << link;
+
+    BmpCache cache;
+    const BmpLoadResult first = cache.Load(plain);
+    QVERIFY(first.picture);
+    for (const QString &path : spellings)
+        QCOMPARE(cache.Load(path).picture.get(), first.picture.get());
+
+    DesignElement e(QStringLiteral("SDBmp"), 1, 0, 0, 10, 20);
+    e.BmpLocalPath = spellings.last();
+    QCOMPARE(LoadSDBmpPreview(e, &cache), PreviewReload::Loaded);
+    QCOMPARE(e.BmpPicture.get(), first.picture.get());
+
+    // Another cache, another load: a picture of its own.
+    BmpCache other;
+    QVERIFY(other.Load(plain).picture != first.picture);
+}
+
+void PreviewReloadsTest::cacheRemembersFailures()
+{
+    BmpCache cache;
+    const QString path = m_dir.filePath(QStringLiteral("later.bmp"));
+    const BmpLoadResult missing = cache.Load(path);
+    QVERIFY(!missing.picture);
+    QVERIFY(!missing.error.isEmpty());
+    // The file appearing during the load changes nothing for that load.
+    QVERIFY(PictureFiles::WriteFile(path, PictureFiles::Bmp24(4, 4)));
+    QVERIFY(!cache.Load(path).picture);
+    QVERIFY(BmpCache().Load(path).picture);
 }
 
 QTEST_GUILESS_MAIN(PreviewReloadsTest)

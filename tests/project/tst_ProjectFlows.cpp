@@ -1,20 +1,26 @@
 #include "FakePlatform.h"
+#include "PictureFiles.h"
 #include "model/ScreenModel.h"
 #include "project/ProjectFiles.h"
+#include "project/ProjectReader.h"
 #include "project/ProjectWriter.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -72,6 +78,37 @@ QString Snapshot(const ScreenModel &model)
            (model.ScreenBmpPicture ? QStringLiteral("picture") : QStringLiteral("none"));
 }
 
+// A test that would hang is ended by the alarm signal instead of waiting for
+// the test runner's timeout.
+class HangGuard
+{
+  public:
+#ifdef Q_OS_UNIX
+    HangGuard()
+    {
+        ::alarm(60);
+    }
+    ~HangGuard()
+    {
+        ::alarm(0);
+    }
+#endif
+};
+
+// An element record of kind SDBmp naming a local bitmap path.
+QByteArray BitmapRecord(int number, const QString &localPath)
+{
+    return "ELEMENT\tSDBmp\t" + QByteArray::number(number) +
+           "\t0\t0\t50\t60\tpic.bmp\t2\t0\t0\t0\t100\t50\t32\t0\t1\t1\tPIC\t" + localPath.toUtf8() +
+           "\t10\t\r\n";
+}
+
+QByteArray ButtonRecord(int number)
+{
+    return "ELEMENT\tButton\t" + QByteArray::number(number) +
+           "\t0\t0\t50\t20\tB\t2\t0\t0\t0\t100\t50\t32\t0\t1\t1\r\n";
+}
+
 } // namespace
 
 class ProjectFlowsTest : public QObject
@@ -88,6 +125,8 @@ class ProjectFlowsTest : public QObject
     void saveFailures_data();
     void saveFailures();
     void saveFailureKeepsTheEarlierFile();
+    void saveSuggestsAPlainFileName_data();
+    void saveSuggestsAPlainFileName();
     void saveRefusesALineTheReaderWouldRefuse();
     void longTextsUpToTheLimitSaveAndLoad();
     void loadCancelled();
@@ -97,6 +136,13 @@ class ProjectFlowsTest : public QObject
     void loadMagicOnly();
     void loadReloadsPictures();
     void loadBackgroundOfTheOtherOrientation();
+    void loadedStatusText_data();
+    void loadedStatusText();
+    void loadSaysWhatItSkipped();
+    void loadWithoutWaiting_data();
+    void loadWithoutWaiting();
+    void elementsShareOnePicture();
+    void backgroundSharesTheElementsPicture();
     void saveThenLoadGivesTheSameFile();
 
   private:
@@ -239,15 +285,61 @@ void ProjectFlowsTest::saveFailureKeepsTheEarlierFile()
     std::signal(SIGXFSZ, previousHandler);
 
     QCOMPARE(ReadFile(path), earlier);
-    QCOMPARE(m_platform.messages.size(), 1);
-    QVERIFY(m_platform.messages.front().startsWith(QStringLiteral("The project could not be saved.\r\n")));
-    QVERIFY(m_platform.messages.front().size() >
-            QStringLiteral("The project could not be saved.\r\n").size());
+    // The second line is the system's reason for the short write.
+    QCOMPARE(m_platform.messages, QStringList{QStringLiteral("The project could not be saved.\r\n") +
+                                              QString::fromLocal8Bit(std::strerror(EFBIG))});
+    QVERIFY(!m_platform.messages.front().contains(QStringLiteral("Unknown error")));
     QCOMPARE(m_model.StatusText, QStringLiteral("Before."));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.z4rscreen")});
 #else
     QSKIP("needs a file size limit");
 #endif
+}
+
+void ProjectFlowsTest::saveSuggestsAPlainFileName_data()
+{
+    QTest::addColumn<QString>("screenName");
+    QTest::addColumn<QString>("suggested");
+    QTest::newRow("blank between words") << "Main menu"
+                                         << "Main_menu.z4rscreen";
+    QTest::newRow("relative path") << "../elsewhere/x"
+                                   << ".._elsewhere_x.z4rscreen";
+    QTest::newRow("absolute path") << "/etc/passwd"
+                                   << "_etc_passwd.z4rscreen";
+    QTest::newRow("Windows path") << "C:\\Users\\x"
+                                  << "C__Users_x.z4rscreen";
+    QTest::newRow("characters Windows refuses") << "a*b?c\"d<e>f|g"
+                                                << "a_b_c_d_e_f_g.z4rscreen";
+    QTest::newRow("control characters")
+        << QStringLiteral("a\u0001b\u007Fc\u0085d\te") << "a_b_c_d_e.z4rscreen";
+    QTest::newRow("line break") << "two\r\nlines"
+                                << "two__lines.z4rscreen";
+    QTest::newRow("letters beyond ASCII")
+        << QStringLiteral("\u00C9cran \u65E5\u672C") << QStringLiteral("\u00C9cran_\u65E5\u672C.z4rscreen");
+    QTest::newRow("dots and dashes kept") << "v1.2-final"
+                                          << "v1.2-final.z4rscreen";
+    QTest::newRow("blank") << "   "
+                           << "createScreen.z4rscreen";
+}
+
+void ProjectFlowsTest::saveSuggestsAPlainFileName()
+{
+    QFETCH(QString, screenName);
+    QFETCH(QString, suggested);
+    QCOMPARE(SuggestedProjectFileName(screenName), suggested);
+
+    m_model.ScreenName = screenName;
+    const QString path = m_dir->filePath(QStringLiteral("named.z4rscreen"));
+    m_platform.saveFileAnswers.push_back(path);
+    SaveProject(m_model, m_platform);
+    QCOMPARE(m_platform.saveFileCalls.front().suggestedName, suggested);
+    // The screen keeps its name, in the model and in the file.
+    const QString kept = screenName.trimmed().isEmpty() ? QStringLiteral("createScreen") : screenName;
+    QCOMPARE(m_model.ScreenName, kept);
+    ScreenModel other;
+    m_platform.openFileAnswers.push_back(path);
+    LoadProject(other, m_platform);
+    QCOMPARE(other.ScreenName, kept);
 }
 
 void ProjectFlowsTest::saveRefusesALineTheReaderWouldRefuse()
@@ -317,6 +409,9 @@ void ProjectFlowsTest::loadRefusals_data()
     QTest::newRow("pipe") << "fifo"
                           << "The project could not be loaded.\r\n";
 #endif
+    QTest::newRow("larger than 64 MiB")
+        << "huge"
+        << "The project could not be loaded.\r\nThe file is larger than 64 MiB.";
     QTest::newRow("line too long") << "long-line"
                                    << "The project contains invalid or incomplete data.\r\n";
 }
@@ -339,7 +434,11 @@ void ProjectFlowsTest::loadRefusals()
     else if (kind == QLatin1String("fifo"))
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
 #endif
-    else if (kind == QLatin1String("long-line"))
+    else if (kind == QLatin1String("huge")) {
+        // Sparse: the size costs no disk.
+        QVERIFY(WriteFile(path, "Z4RSCREEN1\r\n"));
+        QVERIFY(QFile::resize(path, 64 * 1024 * 1024 + 1));
+    } else if (kind == QLatin1String("long-line"))
         QVERIFY(WriteFile(path, "Z4RSCREEN1\r\nORIENTATION\tLANDSCAPE\r\nELEMENT\tButton\t9\t0\t0\t9\t9\t" +
                                     QByteArray(5 * 1024 * 1024, 'c') + "\r\n"));
 
@@ -471,6 +570,8 @@ void ProjectFlowsTest::loadReloadsPictures()
     QVERIFY(m_model.ScreenBmpPicture);
     QCOMPARE(m_model.ScreenBmpPicture->size(), QSize(320, 480));
     QCOMPARE(m_model.ScreenBmpRuntimePath, QStringLiteral("/sdcard/bg.bmp"));
+    QCOMPARE(m_model.StatusText,
+             QStringLiteral("Project loaded: pictures.z4rscreen (1 bitmap not found, 1 unreadable bitmap)"));
 }
 
 void ProjectFlowsTest::loadBackgroundOfTheOtherOrientation()
@@ -487,6 +588,191 @@ void ProjectFlowsTest::loadBackgroundOfTheOtherOrientation()
     QCOMPARE(m_model.ScreenBmpName, QStringLiteral("bg.bmp"));
     QCOMPARE(m_model.ScreenBmpLocalPath, background);
     QCOMPARE(m_model.ScreenBmpRuntimePath, QStringLiteral("/spiffs/bg.bmp"));
+}
+
+void ProjectFlowsTest::loadedStatusText_data()
+{
+    QTest::addColumn<QList<qint64>>("counts"); // past limit, keyboards, lines, not found, unreadable, size
+    QTest::addColumn<QString>("text");
+    using C = QList<qint64>;
+    const QString loaded = QStringLiteral("Project loaded: x.z4rscreen");
+    QTest::newRow("nothing skipped") << C{0, 0, 0, 0, 0, 0} << loaded;
+    QTest::newRow("the example")
+        << C{144, 1, 3, 2, 0, 0}
+        << loaded +
+               " (skipped 144 elements past the 48-element limit, 1 second keyboard, 3 unreadable lines; "
+               "2 bitmaps not found)";
+    QTest::newRow("singulars") << C{1, 1, 1, 1, 1, 1}
+                               << loaded +
+                                      " (skipped 1 element past the 48-element limit, 1 second keyboard, "
+                                      "1 unreadable line; 1 bitmap not found, 1 unreadable bitmap, "
+                                      "1 background bitmap of the wrong size)";
+    QTest::newRow("plurals") << C{2, 2, 2, 2, 2, 0}
+                             << loaded + " (skipped 2 elements past the 48-element limit, 2 keyboards after "
+                                         "the first, 2 unreadable lines; 2 bitmaps not found, 2 unreadable "
+                                         "bitmaps)";
+    QTest::newRow("elements only") << C{5, 0, 0, 0, 0, 0}
+                                   << loaded + " (skipped 5 elements past the 48-element limit)";
+    QTest::newRow("keyboard only") << C{0, 1, 0, 0, 0, 0} << loaded + " (skipped 1 second keyboard)";
+    QTest::newRow("lines only") << C{0, 0, 7, 0, 0, 0} << loaded + " (skipped 7 unreadable lines)";
+    QTest::newRow("bitmaps only") << C{0, 0, 0, 0, 3, 0} << loaded + " (3 unreadable bitmaps)";
+    QTest::newRow("background only") << C{0, 0, 0, 0, 0, 1}
+                                     << loaded + " (1 background bitmap of the wrong size)";
+}
+
+void ProjectFlowsTest::loadedStatusText()
+{
+    QFETCH(QList<qint64>, counts);
+    QFETCH(QString, text);
+    LoadSkips skips;
+    skips.elementsPastLimit = counts[0];
+    skips.extraKeyboards = counts[1];
+    skips.unreadableLines = counts[2];
+    skips.bitmapsNotFound = counts[3];
+    skips.bitmapsUnreadable = counts[4];
+    skips.backgroundsOfAnotherSize = counts[5];
+    QCOMPARE(LoadedStatusText(QStringLiteral("x.z4rscreen"), skips), text);
+}
+
+// Fifty elements, two of them keyboards, and a line the reader does not know:
+// the same screen as ever, and a status line that says what was left out.
+void ProjectFlowsTest::loadSaysWhatItSkipped()
+{
+    QByteArray file = "Z4RSCREEN1\r\nSCREEN\t0\tBusy\r\nCOLOUR\t31\r\n";
+    for (int i = 1; i <= 50; ++i)
+        file += (i == 10 || i == 20) ? ButtonRecord(i).replace("Button", "Keyboard") : ButtonRecord(i);
+    const QString path = m_dir->filePath(QStringLiteral("busy.z4rscreen"));
+    QVERIFY(WriteFile(path, file));
+    m_platform.openFileAnswers.push_back(path);
+    LoadProject(m_model, m_platform);
+
+    QVERIFY(m_platform.messages.isEmpty());
+    QCOMPARE(m_model.StatusText,
+             QStringLiteral("Project loaded: busy.z4rscreen (skipped 1 element past the 48-element limit, "
+                            "1 second keyboard, 1 unreadable line)"));
+    const ProjectReadResult read = ReadProjectBytes(file);
+    QCOMPARE(WriteProjectText(m_model), [&read] {
+        ScreenModel same;
+        ApplyLoadedScreen(same, read.project);
+        return WriteProjectText(same);
+    }());
+    QCOMPARE(m_model.Elements.size(), size_t(48));
+    QCOMPARE(m_model.Elements[9].Kind, QStringLiteral("Keyboard"));
+    QCOMPARE(m_model.Elements.back().Number, qint64(49));
+}
+
+void ProjectFlowsTest::loadWithoutWaiting_data()
+{
+    QTest::addColumn<QString>("source"); // "fifo" or "kmsg"
+    QTest::addColumn<QString>("role");   // "project", "bitmap" or "background"
+    for (const char *source : {"fifo", "kmsg"}) {
+        for (const char *role : {"project", "bitmap", "background"})
+            QTest::newRow(
+                qPrintable(QStringLiteral("%1 as %2").arg(QLatin1String(source), QLatin1String(role))))
+                << QString::fromLatin1(source) << QString::fromLatin1(role);
+    }
+}
+
+// A pipe without a writer, and /proc/kmsg (an empty regular file by its
+// looks, whose read blocks), named as the project or as a bitmap of one.
+void ProjectFlowsTest::loadWithoutWaiting()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, source);
+    QFETCH(QString, role);
+    QString blocking;
+    if (source == QLatin1String("fifo")) {
+        blocking = m_dir->filePath(QStringLiteral("pipe.bmp"));
+        QCOMPARE(::mkfifo(QFile::encodeName(blocking).constData(), 0600), 0);
+    } else {
+        blocking = QStringLiteral("/proc/kmsg");
+        if (::access("/proc/kmsg", R_OK) != 0)
+            QSKIP("/proc/kmsg is absent or cannot be read here");
+    }
+    QString path = blocking;
+    if (role != QLatin1String("project")) {
+        path = m_dir->filePath(QStringLiteral("names-it.z4rscreen"));
+        const QByteArray record = role == QLatin1String("bitmap")
+                                      ? BitmapRecord(1, blocking)
+                                      : "BACKGROUNDBMP\tbg.bmp\t" + blocking.toUtf8() + "\t\r\n";
+        QVERIFY(WriteFile(path, "Z4RSCREEN1\r\n" + record));
+    }
+    const QString before = Snapshot(m_model);
+
+    QElapsedTimer timer;
+    timer.start();
+    {
+        HangGuard guard;
+        m_platform.openFileAnswers.push_back(path);
+        LoadProject(m_model, m_platform);
+    }
+    QVERIFY(timer.elapsed() < 10000);
+
+    if (role == QLatin1String("project")) {
+        QCOMPARE(m_platform.messages.size(), 1);
+        QVERIFY2(
+            m_platform.messages.front().startsWith(QStringLiteral("The project could not be loaded.\r\n")),
+            qPrintable(m_platform.messages.front()));
+        QCOMPARE(Snapshot(m_model), before);
+        return;
+    }
+    QVERIFY(m_platform.messages.isEmpty());
+    QCOMPARE(m_model.StatusText, QStringLiteral("Project loaded: names-it.z4rscreen (1 unreadable bitmap)"));
+    QVERIFY(!m_model.ScreenBmpPicture);
+    if (role == QLatin1String("bitmap")) {
+        QCOMPARE(m_model.Elements.size(), size_t(1));
+        QVERIFY(!m_model.Elements.front().BmpPicture);
+    } else {
+        QCOMPARE(m_model.ScreenBmpLocalPath, blocking);
+    }
+#else
+    QSKIP("needs pipes and /proc");
+#endif
+}
+
+// One 4096 x 4096 BMP named by 48 elements, in several spellings of its path:
+// one picture, decoded once, shared by all.
+void ProjectFlowsTest::elementsShareOnePicture()
+{
+    const QString big = m_dir->filePath(QStringLiteral("big.bmp"));
+    QVERIFY(PictureFiles::WriteBlackBmp(big, 4096, 4096));
+    const QStringList spellings = {big, m_dir->path() + QStringLiteral("/./big.bmp"),
+                                   m_dir->path() + QStringLiteral("//big.bmp")};
+    QByteArray file = "Z4RSCREEN1\r\n";
+    for (int i = 1; i <= 48; ++i)
+        file += BitmapRecord(i, spellings[i % spellings.size()]);
+    const QString path = m_dir->filePath(QStringLiteral("big.z4rscreen"));
+    QVERIFY(WriteFile(path, file));
+
+    m_platform.openFileAnswers.push_back(path);
+    LoadProject(m_model, m_platform);
+
+    QVERIFY(m_platform.messages.isEmpty());
+    QCOMPARE(m_model.StatusText, QStringLiteral("Project loaded: big.z4rscreen"));
+    QCOMPARE(m_model.Elements.size(), size_t(48));
+    const SharedPicture &first = m_model.Elements.front().BmpPicture;
+    QVERIFY(first);
+    QCOMPARE(first->size(), QSize(4096, 4096));
+    for (const DesignElement &e : m_model.Elements)
+        QCOMPARE(e.BmpPicture.get(), first.get());
+    // Only the 48 elements hold it: the load kept no copy.
+    QCOMPARE(first.use_count(), long(48));
+}
+
+void ProjectFlowsTest::backgroundSharesTheElementsPicture()
+{
+    const QString background = m_dir->filePath(QStringLiteral("bg.bmp"));
+    SaveBmp(background, 320, 480);
+    const QString path = m_dir->filePath(QStringLiteral("bg.z4rscreen"));
+    QVERIFY(WriteFile(path, "Z4RSCREEN1\r\nBACKGROUNDBMP\tbg.bmp\t" + background.toUtf8() + "\t\r\n" +
+                                BitmapRecord(1, background) + BitmapRecord(2, background)));
+    m_platform.openFileAnswers.push_back(path);
+    LoadProject(m_model, m_platform);
+    QVERIFY(m_model.ScreenBmpPicture);
+    QCOMPARE(m_model.Elements.size(), size_t(2));
+    QCOMPARE(m_model.Elements[0].BmpPicture.get(), m_model.ScreenBmpPicture.get());
+    QCOMPARE(m_model.Elements[1].BmpPicture.get(), m_model.ScreenBmpPicture.get());
+    QCOMPARE(m_model.StatusText, QStringLiteral("Project loaded: bg.z4rscreen"));
 }
 
 void ProjectFlowsTest::saveThenLoadGivesTheSameFile()
@@ -506,7 +792,8 @@ void ProjectFlowsTest::saveThenLoadGivesTheSameFile()
         e.KeyboardTarget = std::max<qint64>(1, e.KeyboardTarget);
     }
     QCOMPARE(WriteProjectText(other), WriteProjectText(m_model));
-    QCOMPARE(other.StatusText, QStringLiteral("Project loaded: again.z4rscreen"));
+    // The edited screen's background names a file that is not there.
+    QCOMPARE(other.StatusText, QStringLiteral("Project loaded: again.z4rscreen (1 bitmap not found)"));
     QVERIFY(!saved.isEmpty());
 }
 

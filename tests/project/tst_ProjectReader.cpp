@@ -160,6 +160,9 @@ class ProjectReaderTest : public QObject
     void elementRecords();
     void skippedRecords_data();
     void skippedRecords();
+    void byteOrderMarkOnlyAtTheStart();
+    void skipCounts_data();
+    void skipCounts();
     void fiftyElementsGiveTheFirstFortyEight();
     void skippedKindsDoNotCount();
     void secondKeyboardIsSkipped();
@@ -201,6 +204,8 @@ void ProjectReaderTest::refusedFiles_data()
     QTest::newRow("CR only line ends")
         << QByteArray("Z4RSCREEN1\rSCREEN\t0\r") << int(Outcome::NotAProject) << notProject;
     QTest::newRow("NUL before magic") << Bytes("\0Z4RSCREEN1\r\n") << int(Outcome::NotAProject) << notProject;
+    QTest::newRow("two byte-order marks")
+        << FromHex("EFBBBFEFBBBF") + kMagic << int(Outcome::NotAProject) << notProject;
     QTest::newRow("UTF-16") << FromHex("FFFE5A0034005200") << int(Outcome::NotAProject) << notProject;
     QTest::newRow("5 MB first line") << QByteArray(5 * 1024 * 1024, 'Z') + "\r\n"
                                      << int(Outcome::NotAProject) << notProject;
@@ -226,7 +231,6 @@ void ProjectReaderTest::acceptedMagic_data()
     QTest::newRow("LF") << QByteArray("Z4RSCREEN1\n");
     QTest::newRow("no line end") << QByteArray("Z4RSCREEN1");
     QTest::newRow("byte-order mark") << FromHex("EFBBBF") + "Z4RSCREEN1\r\n";
-    QTest::newRow("two byte-order marks") << FromHex("EFBBBFEFBBBF") + kMagic;
     QTest::newRow("repeated magic") << QByteArray("Z4RSCREEN1\r\nZ4RSCREEN1\r\n");
     QTest::newRow("blank lines") << QByteArray("Z4RSCREEN1\r\n\r\n\n\r\n");
 }
@@ -456,6 +460,83 @@ void ProjectReaderTest::skippedRecords()
     QCOMPARE(int(result.outcome), int(Outcome::Loaded));
     QCOMPARE(result.project.Elements.size(), size_t(1));
     QCOMPARE(result.project.Elements.front().Number, qint64(9));
+}
+
+void ProjectReaderTest::byteOrderMarkOnlyAtTheStart()
+{
+    const QByteArray mark = FromHex("EFBBBF");
+    const ProjectReadResult result = ReadProjectBytes(mark + File({
+                                                                 "SCREEN\t5\t" + mark + "Name",
+                                                                 mark + "STARTNUM\t7",
+                                                                 "STARTNUM\t3",
+                                                                 "ORIENTATION\tPORTRAIT",
+                                                                 "BACKGROUNDBMP\t\t\t",
+                                                                 ElementRecord("Button", 1),
+                                                                 mark + ElementRecord("Label", 2),
+                                                                 ElementRecord("Label", 3),
+                                                             }));
+    QCOMPARE(int(result.outcome), int(Outcome::Loaded));
+    QCOMPARE(result.project.ScreenName, QStringLiteral("\uFEFFName"));
+    QCOMPARE(result.project.StartNumber, qint64(3));
+    QCOMPARE(result.project.Elements.size(), size_t(2));
+    QCOMPARE(result.project.Elements[0].Number, qint64(1));
+    QCOMPARE(result.project.Elements[1].Number, qint64(3));
+    QCOMPARE(result.skips.unreadableLines, qint64(2));
+}
+
+void ProjectReaderTest::skipCounts_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("counts"); // past the limit|extra keyboards|unreadable lines
+    QTest::addColumn<int>("elements");
+
+    const auto elements = [](const QByteArray &kind, int count, int first = 1) {
+        QByteArray lines;
+        for (int i = first; i < first + count; ++i)
+            lines += ElementRecord(kind, i) + "\r\n";
+        return lines;
+    };
+    QTest::newRow("written by the editor") << Rewrite(File({ElementRecord("Keyboard", 1)})) << "0|0|0" << 1;
+    QTest::newRow("48 elements") << kMagic + elements("Button", 48) << "0|0|0" << 48;
+    QTest::newRow("192 elements") << kMagic + elements("Label", 192) << "144|0|0" << 48;
+    QTest::newRow("50 elements, two keyboards, an unknown line")
+        << kMagic + elements("Keyboard", 2) + "COLOUR\t5\r\n" + elements("Button", 48, 3) << "1|1|1" << 48;
+    QTest::newRow("three keyboards") << kMagic + elements("Keyboard", 3) << "0|2|0" << 1;
+    QTest::newRow("keyboard past the limit")
+        << kMagic + elements("Button", 48) + elements("Keyboard", 1, 49) << "1|0|0" << 48;
+    QTest::newRow("second keyboard past the limit")
+        << kMagic + elements("Keyboard", 1) + elements("Button", 47, 2) + elements("Keyboard", 1, 49)
+        << "0|1|0" << 48;
+    QTest::newRow("blank lines") << File({"", "   ", "\t", " \t "}) << "0|0|0" << 0;
+    QTest::newRow("lone words and a repeated magic")
+        << File({"junk", "SCREEN", "Z4RSCREEN1"}) << "0|0|3" << 0;
+    QTest::newRow("unknown keys") << File({"COLOR\t5", "ELEMENT \tButton", "\tSCREEN\t5"}) << "0|0|3" << 0;
+    QTest::newRow("short element record")
+        << File({"ELEMENT\tButton\t1\t0\t0\t1\t1\tc\t2\t0\t0\t0\t100\t50\t32\t0\t1"}) << "0|0|1" << 0;
+    QTest::newRow("unsupported kinds")
+        << File({ElementRecord("Gauge", 1), ElementRecord("Button ", 2)}) << "0|0|2" << 0;
+    QTest::newRow("unsupported kind past the limit")
+        << kMagic + elements("Button", 48) + elements("Gauge", 1, 49) << "0|0|1" << 48;
+    QTest::newRow("byte-order mark before a key")
+        << File({FromHex("EFBBBF") + "SCREEN\t5\tA", ElementRecord("Button", 1)}) << "0|0|1" << 1;
+}
+
+void ProjectReaderTest::skipCounts()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, counts);
+    QFETCH(int, elements);
+    const ProjectReadResult result = ReadProjectBytes(file);
+    QCOMPARE(int(result.outcome), int(Outcome::Loaded));
+    const LoadSkips &skips = result.skips;
+    QCOMPARE(QStringLiteral("%1|%2|%3")
+                 .arg(skips.elementsPastLimit)
+                 .arg(skips.extraKeyboards)
+                 .arg(skips.unreadableLines),
+             counts);
+    QCOMPARE(skips.Any(), counts != QLatin1String("0|0|0"));
+    QCOMPARE(skips.bitmapsNotFound + skips.bitmapsUnreadable + skips.backgroundsOfAnotherSize, qint64(0));
+    QCOMPARE(int(result.project.Elements.size()), elements);
 }
 
 void ProjectReaderTest::fiftyElementsGiveTheFirstFortyEight()
