@@ -95,6 +95,20 @@ void DrawValueText(QPainter &g, const TextAnchor &at, qint64 room, const QString
     DrawText(g, at, ElidedValueText(text, inForce, room));
 }
 
+// A panel's header: white, bold, in the size in force. Leaves that size, not
+// bold, for the panel's rows.
+TextSettings DrawPanelHeader(QPainter &g, const TextAnchor &at, qint64 room, const QString &header,
+                             TextSettings text)
+{
+    SetColor(g, White);
+    const TextSettings bold{text.points, true};
+    Apply(g, bold);
+    DrawFixedText(g, at, room, header, bold);
+    text.bold = false;
+    Apply(g, text);
+    return text;
+}
+
 // Leaves 12 pt, not bold, for the toolbar, the list and the inspector.
 TextSettings DrawHeader(QPainter &g, const CanvasLayout &layout, const ScreenModel &model)
 {
@@ -136,12 +150,7 @@ TextSettings DrawToolbox(QPainter &g, const CanvasLayout &layout, const ScreenMo
     SetColor(g, PanelFill);
     FillCanvasRect(g, layout.Toolbox);
 
-    SetColor(g, White);
-    const TextSettings header{text.points, true};
-    Apply(g, header);
-    DrawFixedText(g, layout.ToolboxHeader, layout.ToolboxHeaderWidth, ToolboxHeaderText, header);
-    text.bold = false;
-    Apply(g, text);
+    text = DrawPanelHeader(g, layout.ToolboxHeader, layout.ToolboxHeaderWidth, ToolboxHeaderText, text);
 
     // No scrolling and no clipping: lines past the panel run on down the canvas.
     for (size_t i = 0; i < layout.ToolboxRows.size(); ++i) {
@@ -210,12 +219,7 @@ TextSettings DrawInspector(QPainter &g, const CanvasLayout &layout, const Screen
 
     SetColor(g, PanelFill);
     FillCanvasRect(g, layout.Inspector);
-    SetColor(g, White);
-    const TextSettings header{text.points, true};
-    Apply(g, header);
-    DrawFixedText(g, layout.InspectorHeader, layout.InspectorHeaderWidth, InspectorHeaderText, header);
-    text.bold = false;
-    Apply(g, text);
+    text = DrawPanelHeader(g, layout.InspectorHeader, layout.InspectorHeaderWidth, InspectorHeaderText, text);
 
     DrawInspectorRow(g, layout.ScreenColorRow, content.screenRows[0], text);
     DrawInspectorRow(g, layout.ScreenNameRow, content.screenRows[1], text);

@@ -90,29 +90,7 @@ void TestSDBmpAddition::initTestCase()
     // A text file that merely carries a .bmp name.
     writeBytes(QStringLiteral("text.bmp"), QByteArray("just some words\r\n"));
     // A valid header that claims 60000 x 60000 pixels over a few bytes of data.
-    QByteArray huge("BM", 2);
-    const auto le32 = [](QByteArray &out, quint32 v) {
-        for (int i = 0; i < 4; ++i)
-            out.append(char((v >> (8 * i)) & 0xFF));
-    };
-    const auto le16 = [](QByteArray &out, quint16 v) {
-        out.append(char(v & 0xFF));
-        out.append(char(v >> 8));
-    };
-    le32(huge, 70);
-    le32(huge, 0);
-    le32(huge, 54);
-    le32(huge, 40);
-    le32(huge, 60000);
-    le32(huge, 60000);
-    le16(huge, 1);
-    le16(huge, 24);
-    le32(huge, 0);
-    le32(huge, 0);
-    le32(huge, 2835);
-    le32(huge, 2835);
-    le32(huge, 0);
-    le32(huge, 0);
+    QByteArray huge = PictureFiles::BmpHeaders(60000, 60000, 24, 0, 0, 16);
     huge.append(QByteArray(16, '\x7f'));
     writeBytes(QStringLiteral("huge.bmp"), huge);
 

@@ -28,11 +28,7 @@ namespace {
 const QString kLandscapeTitle = QStringLiteral("Z4R Basic Screen Designer \u2014 Landscape 480 \u00D7 320");
 const QString kPortraitTitle = QStringLiteral("Z4R Basic Screen Designer \u2014 Portrait 320 \u00D7 480");
 
-bool WriteFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using PictureFiles::WriteFile;
 
 QByteArray ReadFile(const QString &path)
 {
